@@ -1,0 +1,45 @@
+#pragma once
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QString>
+
+class QMenu;
+class QAction;
+class QWidget;
+class QCloseEvent;
+
+// The main window: an MDI parent holding every other window, with the menu
+// bar. Its start-up finds the data folder, takes the start-up copies of the
+// settings record and locks the menu until somebody logs in.
+class TMAIN : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder holds app_path.txt (the current folder when empty).
+    explicit TMAIN(const QString &programFolder = {}, QWidget *parent = nullptr);
+    ~TMAIN() override;
+
+    // The start-up sequence. False when the data cannot be reached: the
+    // error has been shown and the program must end.
+    bool FormCreate();
+
+    QMdiArea *mdiArea = nullptr;
+    QWidget *Panel1 = nullptr;   // tool panel, never shown
+
+    // Menus and commands by their component names.
+    QMenu *menu(const QString &name) const;
+    QAction *action(const QString &name) const;
+
+public slots:
+    void EXIT1Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    virtual void FormClose();
+
+private:
+    void buildMenu();
+    void lockMenuForNobody();
+
+    QString m_programFolder;
+    bool m_closing = false;
+};

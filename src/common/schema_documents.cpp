@@ -1,0 +1,59 @@
+#include "common/schema.h"
+
+namespace {
+
+// The columns every document header has; the stay and sales bill adds its
+// room, contract and payment columns.
+const char *const kHeaderColumns =
+    " inv_no TEXT NOT NULL, of_no TEXT, ret_no TEXT, ref_bill TEXT, p_bill TEXT, inv_type TEXT, inv_date TEXT,"
+    " inv_time TEXT, accessory_no TEXT, time_begin TEXT, time_all REAL, time_end TEXT, warn_date TEXT,"
+    " ret_date TEXT, cust_no TEXT, cust_name TEXT, cust_card TEXT, cust_birth TEXT, sale_no TEXT, sale_name TEXT,"
+    " ref_order TEXT, tax_rate REAL, total REAL, tax REAL, sum_total REAL, cash REAL, due_date TEXT,"
+    " get_bill TEXT, fg_bill INTEGER, get_money TEXT, fg_money INTEGER, money_ok TEXT, fg_ok INTEGER,"
+    " cust_cre TEXT, cust_disc REAL, earn REAL, discount REAL, fp TEXT, fg_end TEXT, fg_bye TEXT,"
+    " fg_clear TEXT, fg_time TEXT, timer TEXT";
+
+const char *const kBillColumns =
+    ", accessory_price REAL, book_id INTEGER, cust_com REAL, rem TEXT, acc_index INTEGER,"
+    " fg_type_price TEXT, rem_price TEXT";
+
+const char *const kLineColumns =
+    " auto INTEGER PRIMARY KEY AUTOINCREMENT, inv_no TEXT, cust_no TEXT, time_beg TEXT, time_end TEXT,"
+    " pro_no TEXT, pro_name TEXT, pro_type INTEGER, count_beg REAL, count_end REAL, accessory_no TEXT,"
+    " attrib TEXT, attrib2 TEXT, pro_qty REAL, pro_unit TEXT, unit_price REAL, earn REAL, warn_date TEXT,"
+    " discount REAL, v_status TEXT, price REAL, s_price REAL, fg_bill INTEGER, p_bill TEXT, tax_rate REAL,"
+    " tax REAL, total REAL, cut_stock TEXT, stk_post REAL, per_no TEXT, fg_send TEXT";
+
+QStringList headerTable(const QString &table, bool bill)
+{
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2%3)")
+            .arg(table, QLatin1String(kHeaderColumns), bill ? QLatin1String(kBillColumns) : QLatin1String("")),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1_inv_no ON %1 (inv_no)").arg(table),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_cust_no ON %1 (cust_no)").arg(table),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_inv_date ON %1 (inv_date)").arg(table),
+    };
+}
+
+QStringList lineTable(const QString &table)
+{
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, QLatin1String(kLineColumns)),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_inv_no ON %1 (inv_no)").arg(table),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_pro_no ON %1 (pro_no, stk_post)").arg(table),
+    };
+}
+
+} // namespace
+
+QStringList schemaDocuments()
+{
+    QStringList s;
+    s << headerTable(QStringLiteral("invoice"), true) << lineTable(QStringLiteral("invoice1"));
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_room ON invoice (accessory_no, fg_end)");
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_book_id ON invoice (book_id)");
+    s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
+    s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
+    s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
+    return s;
+}

@@ -1,0 +1,6 @@
+#include "common/schema.h"
+
+QStringList schemaTenancy()
+{
+    return {};
+}

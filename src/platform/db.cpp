@@ -1,0 +1,129 @@
+#include "platform/db.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+
+namespace {
+QAtomicInt serial;
+int busyTimeoutMs = 5000;
+QHash<QString, int> &registry()
+{
+    static QHash<QString, int> r;
+    return r;
+}
+QString key(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+}
+
+Db::Db() : m_name(QStringLiteral("rv_conn_%1").arg(serial.fetchAndAddRelaxed(1))) {}
+
+Db::~Db() { close(); }
+
+bool Db::open(const QString &fileName, QString *error)
+{
+    close();
+    if (!QFileInfo::exists(fileName)) {
+        if (error)
+            *error = QStringLiteral("ไม่พบไฟล์ฐานข้อมูล %1").arg(fileName);
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(fileName);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!db.open()) {
+            if (error)
+                *error = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            return false;
+        }
+        // A file that is not a database opens fine and fails on first use.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            if (error)
+                *error = probe.lastError().text();
+            probe = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            return false;
+        }
+    }
+    m_file = key(fileName);
+    registry()[m_file] += 1;
+    return true;
+}
+
+void Db::close()
+{
+    if (m_file.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    if (--registry()[m_file] <= 0)
+        registry().remove(m_file);
+    m_file.clear();
+}
+
+bool Db::isOpen() const { return !m_file.isEmpty(); }
+
+QSqlDatabase Db::handle() const { return QSqlDatabase::database(m_name, false); }
+
+QSqlQuery Db::exec(const QString &sql, const QVariantMap &params) const
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("ฐานข้อมูลยังไม่ได้เปิด"));
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text());
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec())
+        throw DbError(q.lastError().text());
+    return q;
+}
+
+QVariant Db::scalar(const QString &sql, const QVariantMap &params) const
+{
+    QSqlQuery q = exec(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int Db::execCount(const QString &sql, const QVariantMap &params) const
+{
+    return exec(sql, params).numRowsAffected();
+}
+
+int Db::openCount(const QString &fileName) { return registry().value(key(fileName), 0); }
+
+void Db::setBusyTimeout(int ms) { busyTimeoutMs = ms; }
+
+Transaction::Transaction(const Db &db) : m_db(db) { m_db.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } catch (const DbError &) {
+            // the connection lost the transaction already
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    m_db.exec(QStringLiteral("COMMIT"));
+    m_done = true;
+}
