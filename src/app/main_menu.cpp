@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/menu_commands.h"
 #include "app/tmain.h"
 
 #include <QAction>
@@ -43,6 +44,13 @@ void MainMenu::build(TMAIN *main)
     topMenu(main, "mmref", QStringLiteral("ข้อมูลอ้างอิง"));
     topMenu(main, "mmreport", QStringLiteral("ระบบรายงาน"));
     topMenu(main, "mmtools", QStringLiteral("เครื่องมือ"));
+
+    MenuCommands::connectShell(main);
+    MenuCommands::connectSettings(main);
+    MenuCommands::connectDevices(main);
+    MenuCommands::connectPeople(main);
+    MenuCommands::connectProducts(main);
+    MenuCommands::connectTenancy(main);
 }
 
 void MainMenu::lockForNobody(TMAIN *main)

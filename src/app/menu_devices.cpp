@@ -1,0 +1,7 @@
+#include "app/menu_commands.h"
+
+#include "app/tmain.h"
+
+void MenuCommands::connectDevices(TMAIN *)
+{
+}
