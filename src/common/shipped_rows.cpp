@@ -58,6 +58,14 @@ QList<ShippedRow> shippedRows(const QString &adminPasswordHash)
         counters.insert(QLatin1String(column), QString());
     rows.append({QStringLiteral("que"), counters});
 
+    // Price levels: one piece at level 1, a lump of 100 at level 2 (laundry
+    // work); levels 3 to 5 unused (threshold 0).
+    rows.append({QStringLiteral("scale"),
+                 {{QStringLiteral("AUTO"), 1}, {QStringLiteral("SCALE1"), 1.0}, {QStringLiteral("SCALE2"), 100.0},
+                  {QStringLiteral("SCALE3"), 0.0}, {QStringLiteral("SCALE4"), 0.0}, {QStringLiteral("SCALE5"), 0.0},
+                  {QStringLiteral("SCALE6"), 0.0}, {QStringLiteral("SCALE7"), 0.0}, {QStringLiteral("SCALE8"), 0.0},
+                  {QStringLiteral("ATTRIB"), QString()}}});
+
     QVariantMap admin{
         {QStringLiteral("USRNAME"), QStringLiteral("admin")},
         {QStringLiteral("PASSWD"), adminPasswordHash},
