@@ -1,5 +1,6 @@
 #include "app/tmain.h"
 #include "common/data_folder.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ QString adminPassword()
     return first;
 }
 
-int makeDataFolder(const QString &folder, const QString &programFolder)
+int makeDataFolder(const QString &folder, const QString &programFolder, const QList<DataFolder::RoomSeed> &rooms)
 {
     const QString password = adminPassword();
     if (password.isEmpty()) {
@@ -55,7 +56,7 @@ int makeDataFolder(const QString &folder, const QString &programFolder)
         return 2;
     }
     QString error;
-    if (!DataFolder::create(folder, password, &error)) {
+    if (!DataFolder::create(folder, password, rooms, &error)) {
         QTextStream(stderr) << error << '\n';
         return 1;
     }
@@ -83,12 +84,45 @@ int main(int argc, char *argv[])
     QCommandLineOption writePath(QStringLiteral("write-app-path"),
                                  QStringLiteral("With --new-data: write app_path.txt naming the new folder into <program-folder>."),
                                  QStringLiteral("program-folder"));
+    QCommandLineOption roomCount(QStringLiteral("rooms"),
+                                 QStringLiteral("With --new-data: the new database comes with <count> rooms."),
+                                 QStringLiteral("count"));
+    QCommandLineOption firstRoom(QStringLiteral("first-room"),
+                                 QStringLiteral("With --rooms: the first room's code (at most 5 characters, ending in digits; default 101)."),
+                                 QStringLiteral("code"), QStringLiteral("101"));
+    QCommandLineOption roomsCsv(QStringLiteral("rooms-csv"),
+                                QStringLiteral("With --new-data: the rooms from a UTF-8 CSV file of code, name, price, tax rate."),
+                                QStringLiteral("file"));
     parser.addOption(newData);
     parser.addOption(writePath);
+    parser.addOption(roomCount);
+    parser.addOption(firstRoom);
+    parser.addOption(roomsCsv);
     parser.process(app);
 
-    if (parser.isSet(newData))
-        return makeDataFolder(parser.value(newData), parser.value(writePath));
+    if (parser.isSet(newData)) {
+        QList<DataFolder::RoomSeed> rooms;
+        QString error;
+        if (parser.isSet(roomCount) && parser.isSet(roomsCsv)) {
+            QTextStream(stderr) << "Give either --rooms or --rooms-csv.\n";
+            return 2;
+        }
+        if (parser.isSet(roomCount)) {
+            bool ok = false;
+            const int count = parser.value(roomCount).toInt(&ok);
+            if (!ok || !DataFolder::roomsFromCount(count, parser.value(firstRoom), rooms, &error)) {
+                QTextStream(stderr) << (ok ? error : QStringLiteral("--rooms needs a whole number.")) << '\n';
+                return 2;
+            }
+        } else if (parser.isSet(roomsCsv)) {
+            QByteArray csv;
+            if (!Files::readAll(parser.value(roomsCsv), csv, &error) || !DataFolder::roomsFromCsv(csv, rooms, &error)) {
+                QTextStream(stderr) << parser.value(roomsCsv) << ": " << error << '\n';
+                return 2;
+            }
+        }
+        return makeDataFolder(parser.value(newData), parser.value(writePath), rooms);
+    }
 
     TMAIN main;
     if (!main.FormCreate())
