@@ -1,0 +1,608 @@
+#include "registers/register_window.h"
+
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+#include "registers/navigator.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+RegisterWindow::RegisterWindow(QWidget *parent) : ChildWindow(parent)
+{
+    m_list = new QSqlQueryModel(this);
+    m_searchList = new QSqlQueryModel(this);
+
+    auto *outer = new QVBoxLayout(this);
+    m_bar = new QHBoxLayout;
+    outer->addLayout(m_bar);
+    buildCommandBar(m_bar);
+
+    stack = new QStackedWidget(this);
+    outer->addWidget(stack, 1);
+
+    page = new QWidget(stack);
+    page->setObjectName(QStringLiteral("page"));
+    pageRow = new QHBoxLayout(page);
+    form = new QFormLayout;
+    pageRow->addLayout(form, 1);
+    stack->addWidget(page);
+
+    buildSearchPanel();
+    stack->setCurrentWidget(page);
+}
+
+RegisterWindow::~RegisterWindow() { releaseQueries(); }
+
+QPushButton *RegisterWindow::makeButton(const char *name, const QString &caption, const QString &hint)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void RegisterWindow::buildCommandBar(QHBoxLayout *bar)
+{
+    addButton = makeButton("addButton", QStringLiteral("เ&พิ่ม"), QStringLiteral("เพิ่มข้อมูล"));
+    editButton = makeButton("editButton", QStringLiteral("แ&ก้ไข"), QStringLiteral("แก้ไข"));
+    deleteButton = makeButton("deleteButton", QStringLiteral("ล&บ"), QStringLiteral("ลบ"));
+    refreshButton = makeButton("refreshButton", QStringLiteral("Refresh"), QStringLiteral("Refresh"));
+    navigator = new Navigator(this);
+    navigator->setObjectName(QStringLiteral("navigator"));
+    cancelButton = makeButton("cancelButton", QStringLiteral("&ยกเลิก"), QStringLiteral("ยกเลิก"));
+    saveButton = makeButton("saveButton", QStringLiteral("บัน&ทึก"));
+    closeButton = makeButton("closeButton", QStringLiteral("เ&ลิก"), QStringLiteral("เลิกการทำงาน"));
+    searchButton = makeButton("searchButton", QStringLiteral("?"));
+    helpPicture = new QToolButton(this);
+    helpPicture->setObjectName(QStringLiteral("helpPicture"));
+    helpPicture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    helpPicture->setAutoRaise(true);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{addButton, editButton, deleteButton, refreshButton, navigator,
+                                                        cancelButton, saveButton, closeButton, searchButton})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    bar->addWidget(helpPicture);
+
+    connect(addButton, &QPushButton::clicked, this, &RegisterWindow::addClick);
+    connect(editButton, &QPushButton::clicked, this, &RegisterWindow::editClick);
+    connect(deleteButton, &QPushButton::clicked, this, &RegisterWindow::deleteClick);
+    connect(refreshButton, &QPushButton::clicked, this, &RegisterWindow::refreshClick);
+    connect(cancelButton, &QPushButton::clicked, this, &RegisterWindow::cancelClick);
+    connect(saveButton, &QPushButton::clicked, this, &RegisterWindow::saveClick);
+    connect(closeButton, &QPushButton::clicked, this, &RegisterWindow::closeClick);
+    connect(searchButton, &QPushButton::clicked, this, &RegisterWindow::searchClick);
+    connect(helpPicture, &QToolButton::clicked, this, &RegisterWindow::helpClick);
+    connect(navigator, &Navigator::first, this, &RegisterWindow::firstRow);
+    connect(navigator, &Navigator::prior, this, &RegisterWindow::priorRow);
+    connect(navigator, &Navigator::next, this, &RegisterWindow::nextRow);
+    connect(navigator, &Navigator::last, this, &RegisterWindow::lastRow);
+}
+
+void RegisterWindow::buildSearchPanel()
+{
+    searchPanel = new QWidget(stack);
+    searchPanel->setObjectName(QStringLiteral("searchPanel"));
+    auto *v = new QVBoxLayout(searchPanel);
+
+    searchBy = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), searchPanel);
+    searchBy->setObjectName(QStringLiteral("searchBy"));
+    auto *choice = new QHBoxLayout(searchBy);
+    searchByCode = new QRadioButton(QStringLiteral("รหัส"), searchBy);
+    searchByCode->setObjectName(QStringLiteral("searchByCode"));
+    searchByName = new QRadioButton(QStringLiteral("ชื่อ"), searchBy);
+    searchByName->setObjectName(QStringLiteral("searchByName"));
+    searchByName->setChecked(true);
+    choice->addWidget(searchByCode);
+    choice->addWidget(searchByName);
+    v->addWidget(searchBy);
+
+    searchLabel = new QLabel(QStringLiteral("ชื่อที่ต้องการค้นหา"), searchPanel);
+    searchLabel->setObjectName(QStringLiteral("searchLabel"));
+    searchText = new QLineEdit(searchPanel);
+    searchText->setObjectName(QStringLiteral("searchText"));
+    auto *textRow = new QHBoxLayout;
+    textRow->addWidget(searchLabel);
+    textRow->addWidget(searchText, 1);
+    v->addLayout(textRow);
+
+    searchGrid = new QTableView(searchPanel);
+    searchGrid->setObjectName(QStringLiteral("searchGrid"));
+    searchGrid->setModel(m_searchList);
+    searchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    searchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    searchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    searchGrid->horizontalHeader()->setStretchLastSection(true);
+    v->addWidget(searchGrid, 1);
+
+    searchBack = new QPushButton(QStringLiteral("OK"), searchPanel);
+    searchBack->setObjectName(QStringLiteral("searchBack"));
+    searchBack->setAutoDefault(false);
+    v->addWidget(searchBack, 0, Qt::AlignRight);
+    stack->addWidget(searchPanel);
+
+    connect(searchByCode, &QRadioButton::toggled, this, [this](bool) { searchChoiceChanged(); });
+    connect(searchText, &QLineEdit::returnPressed, this, &RegisterWindow::searchConfirm);
+    connect(searchBack, &QPushButton::clicked, this, &RegisterWindow::searchBackClick);
+    connect(searchGrid, &QTableView::clicked, this, &RegisterWindow::searchGridClicked);
+}
+
+void RegisterWindow::setBoxes(const QList<QWidget *> &enterOrder)
+{
+    m_boxes = enterOrder;
+    for (QWidget *box : m_boxes) {
+        box->installEventFilter(this);
+        if (auto *combo = qobject_cast<QComboBox *>(box)) {
+            if (combo->lineEdit())
+                combo->lineEdit()->installEventFilter(this);
+        }
+    }
+}
+
+void RegisterWindow::addRow(const QString &caption, QWidget *box, const QString &note)
+{
+    if (note.isEmpty()) {
+        form->addRow(caption, box);
+        return;
+    }
+    auto *row = new QHBoxLayout;
+    row->addWidget(box, 1);
+    row->addWidget(new QLabel(note, page));
+    form->addRow(caption, row);
+}
+
+void RegisterWindow::addCommand(QPushButton *button)
+{
+    m_bar->insertWidget(m_bar->indexOf(closeButton), button);
+}
+
+bool RegisterWindow::numberOf(const QString &text, double &value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+QWidget *RegisterWindow::firstBoxOnAdd() const
+{
+    for (QWidget *box : m_boxes) {
+        if (boxWritable(box, true))
+            return box;
+    }
+    return nullptr;
+}
+
+QWidget *RegisterWindow::firstBoxOnEdit() const { return firstBoxOnAdd(); }
+
+bool RegisterWindow::boxWritable(QWidget *, bool editState) const { return editState; }
+
+// --- the list
+
+int RegisterWindow::rowCount() const { return m_list->rowCount(); }
+
+QSqlRecord RegisterWindow::currentRecord() const
+{
+    if (m_row < 0 || m_row >= m_list->rowCount())
+        return {};
+    return m_list->record(m_row);
+}
+
+QString RegisterWindow::currentText(const QString &column) const { return currentRecord().value(column).toString(); }
+
+bool RegisterWindow::readList(bool loud)
+{
+    QSqlQuery q(Database1.handle());
+    const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tableName(), codeColumn());
+    if (!q.exec(sql)) {
+        if (loud)
+            prompts().error(q.lastError().text());
+        return false;
+    }
+    m_list->setQuery(std::move(q));
+    while (m_list->canFetchMore())
+        m_list->fetchMore();
+    return true;
+}
+
+void RegisterWindow::setCurrentRow(int row)
+{
+    const int count = m_list->rowCount();
+    m_row = count == 0 ? -1 : std::clamp(row, 0, count - 1);
+    showCurrent();
+}
+
+void RegisterWindow::showCurrent()
+{
+    showRecord(currentRecord());
+    navigator->setPosition(m_row, m_list->rowCount());
+}
+
+int RegisterWindow::findRow(const QString &column, const QString &text, bool prefix) const
+{
+    const int count = m_list->rowCount();
+    for (int i = 0; i < count; ++i) {
+        const QString value = m_list->record(i).value(column).toString();
+        if (prefix ? value.startsWith(text, Qt::CaseSensitive) : value.compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool RegisterWindow::codeTaken(const QString &code) const
+{
+    QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = :p%2 COLLATE NOCASE").arg(tableName(), codeColumn());
+    QVariantMap params{{QStringLiteral(":p") + codeColumn(), code}};
+    if (RegisterMode == QLatin1String("edit")) {
+        sql += QStringLiteral(" AND %1 <> :po%1").arg(codeColumn());
+        params.insert(QStringLiteral(":po") + codeColumn(), m_oldCode);
+    }
+    return Database1.scalar(sql, params).toInt() > 0;
+}
+
+void RegisterWindow::firstRow() { setCurrentRow(0); }
+void RegisterWindow::priorRow() { setCurrentRow(m_row - 1); }
+void RegisterWindow::nextRow() { setCurrentRow(m_row + 1); }
+void RegisterWindow::lastRow() { setCurrentRow(m_list->rowCount() - 1); }
+
+// --- states
+
+void RegisterWindow::enterBrowseState()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{addButton, editButton, deleteButton, refreshButton, closeButton, searchButton})
+        w->setEnabled(true);
+    cancelButton->setEnabled(false);
+    saveButton->setEnabled(false);
+    navigator->setEnabled(true);
+    updateCommands(false);
+}
+
+void RegisterWindow::enterEditState()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{addButton, editButton, deleteButton, refreshButton, closeButton, searchButton})
+        w->setEnabled(false);
+    cancelButton->setEnabled(true);
+    saveButton->setEnabled(true);
+    navigator->setEnabled(false);
+    updateCommands(true);
+}
+
+void RegisterWindow::setBoxesWritable(bool editState)
+{
+    for (QWidget *box : m_boxes) {
+        const bool writable = boxWritable(box, editState);
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->setReadOnly(!writable);
+        else
+            box->setEnabled(writable);
+    }
+}
+
+void RegisterWindow::FormActivate()
+{
+    enterBrowseState();
+    RegisterMode = QStringLiteral("normal");
+    setBoxesWritable(false);
+    readList();
+    setCurrentRow(startsAtLastRow() ? m_list->rowCount() - 1 : 0);
+}
+
+void RegisterWindow::releaseQueries()
+{
+    // A model cleared once holds a query without a driver, which Qt cannot
+    // clear again.
+    if (m_released)
+        return;
+    m_released = true;
+    m_list->clear();
+    m_searchList->clear();
+}
+
+void RegisterWindow::FormClose() { releaseQueries(); }
+
+// --- commands
+
+void RegisterWindow::addClick()
+{
+    if (isEditState())
+        return;
+    enterEditState();
+    RegisterMode = QStringLiteral("add");
+    m_rememberedRow = m_row;
+    m_oldCode.clear();
+    setBoxesWritable(true);
+    clearForAdd();
+    if (QWidget *box = firstBoxOnAdd())
+        box->setFocus();
+}
+
+void RegisterWindow::editClick()
+{
+    if (isEditState() || m_row < 0)
+        return;
+    enterEditState();
+    RegisterMode = QStringLiteral("edit");
+    m_rememberedRow = m_row;
+    m_oldCode = currentText(codeColumn());
+    setBoxesWritable(true);
+    if (QWidget *box = firstBoxOnEdit())
+        box->setFocus();
+}
+
+void RegisterWindow::saveClick()
+{
+    if (!isEditState())
+        return;
+    if (!checkBoxes())
+        return;
+    navigator->setEnabled(true);
+
+    const bool adding = RegisterMode == QLatin1String("add");
+    bool written = false;
+    try {
+        RegisterValues values;
+        if (beforeWrite() && (adding ? insertValues(values) : updateValues(values))) {
+            const QString code = codeBox()->text();
+            if ((adding || code != m_oldCode) && codeTaken(code)) {
+                navigator->setEnabled(false);
+                prompts().warning(duplicateMessage());
+                codeBox()->setFocus();
+                return;
+            }
+            QStringList columns, names, sets;
+            QVariantMap params;
+            for (const auto &[column, value] : values) {
+                const QString name = QStringLiteral(":p") + column;
+                columns << column;
+                names << name;
+                sets << column + QStringLiteral(" = ") + name;
+                params.insert(name, value);
+            }
+            if (adding) {
+                Database1.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(tableName(), columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
+                               params);
+            } else {
+                const QString key = QStringLiteral(":po") + codeColumn();
+                params.insert(key, m_oldCode);
+                Database1.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                                   .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
+                               params);
+            }
+            written = true;
+        }
+    } catch (const DbError &) {
+        written = false;
+    }
+    if (!written) {
+        // The typed values stay so that the user can correct them.
+        navigator->setEnabled(false);
+        prompts().error(failureMessage());
+        return;
+    }
+
+    const QString savedCode = codeBox()->text();
+    afterWrite();
+    // The row is stored; a list that cannot be read again now does not
+    // undo that.
+    readList();
+    const int found = findRow(codeColumn(), savedCode, false);
+    setCurrentRow(found >= 0 ? found : (adding ? m_list->rowCount() - 1 : m_rememberedRow));
+    RegisterMode = QStringLiteral("normal");
+    setBoxesWritable(false);
+    enterBrowseState();
+}
+
+void RegisterWindow::cancelClick()
+{
+    if (!isEditState())
+        return;
+    navigator->setEnabled(true);
+    RegisterMode = QStringLiteral("normal");
+    setBoxesWritable(false);
+    enterBrowseState();
+    setCurrentRow(cancelsToLastRow() || m_rememberedRow < 0 ? m_list->rowCount() - 1 : m_rememberedRow);
+    onCancelled();
+}
+
+void RegisterWindow::deleteClick()
+{
+    if (isEditState())
+        return;
+    const QString code = codeBox()->text();
+    if (m_row < 0 || code.isEmpty())
+        return;
+    if (!prompts().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
+        return;
+    try {
+        Database1.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :p%2").arg(tableName(), codeColumn()),
+                       {{QStringLiteral(":p") + codeColumn(), code}});
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    readList();
+    setCurrentRow(m_list->rowCount() - 1);
+}
+
+void RegisterWindow::refreshClick()
+{
+    if (isEditState())
+        return;
+    const QString code = currentText(codeColumn());
+    readList();
+    const int found = findRow(codeColumn(), code, false);
+    setCurrentRow(found >= 0 ? found : m_row);
+}
+
+void RegisterWindow::closeClick() { closeWindow(); }
+
+void RegisterWindow::helpClick()
+{
+    const QString video = helpVideo();
+    if (video.isEmpty())
+        return;
+    Shell::current().open(Files::join(QCoreApplication::applicationDirPath(), QStringLiteral("video"), video));
+}
+
+// --- search
+
+bool RegisterWindow::isSearchShown() const { return stack->currentWidget() == searchPanel; }
+
+void RegisterWindow::searchClick()
+{
+    if (isEditState())
+        return;
+    {
+        const QSignalBlocker block(searchByCode);
+        searchByName->setChecked(true);
+    }
+    searchText->clear();
+    searchLabel->setText(QStringLiteral("ชื่อที่ต้องการค้นหา"));
+    readSearchGrid();
+    stack->setCurrentWidget(searchPanel);
+    searchText->setFocus();
+}
+
+void RegisterWindow::readSearchGrid()
+{
+    const bool byName = searchGridFollowsChoice() && searchByName->isChecked();
+    QSqlQuery q(Database1.handle());
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                            .arg(codeColumn(), nameColumn(), tableName(), byName ? nameColumn() : codeColumn());
+    if (!q.exec(sql)) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    m_searchList->setQuery(std::move(q));
+    while (m_searchList->canFetchMore())
+        m_searchList->fetchMore();
+    m_searchList->setHeaderData(0, Qt::Horizontal, codeCaption());
+    m_searchList->setHeaderData(1, Qt::Horizontal, nameCaption());
+}
+
+void RegisterWindow::searchChoiceChanged()
+{
+    searchLabel->setText(searchByCode->isChecked() ? QStringLiteral("รหัสที่ต้องการค้นหา") : QStringLiteral("ชื่อที่ต้องการค้นหา"));
+    if (searchGridFollowsChoice())
+        readSearchGrid();
+    searchText->setFocus();
+}
+
+void RegisterWindow::locateSearchText()
+{
+    const bool byCode = searchByCode->isChecked();
+    const int found = findRow(byCode ? codeColumn() : nameColumn(), searchText->text(), !byCode);
+    if (found >= 0)
+        setCurrentRow(found);
+}
+
+void RegisterWindow::searchConfirm()
+{
+    locateSearchText();
+    if (searchEnterClosesPanel()) {
+        stack->setCurrentWidget(page);
+        return;
+    }
+    if (searchByCode->isChecked())
+        searchBack->setFocus();
+    else
+        searchGrid->setFocus();
+}
+
+void RegisterWindow::searchBackClick()
+{
+    locateSearchText();
+    stack->setCurrentWidget(page);
+}
+
+void RegisterWindow::searchGridClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QSqlRecord r = m_searchList->record(index.row());
+    searchText->setText(r.value(searchByCode->isChecked() ? 0 : 1).toString());
+}
+
+// --- keys and focus
+
+void RegisterWindow::moveFocusAfter(QWidget *box)
+{
+    const int i = m_boxes.indexOf(box);
+    if (i < 0)
+        return;
+    for (int j = i + 1; j < m_boxes.size(); ++j) {
+        QWidget *next = m_boxes[j];
+        if (next->isEnabled() && next->focusPolicy() != Qt::NoFocus) {
+            next->setFocus();
+            return;
+        }
+    }
+    if (isEditState())
+        saveButton->setFocus();
+}
+
+bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QWidget *box = w;
+            if (!m_boxes.contains(box) && qobject_cast<QComboBox *>(w->parentWidget()))
+                box = w->parentWidget();
+            if (m_boxes.contains(box)) {
+                moveFocusAfter(box);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched == codeBox() && checkCodeOnLeave())
+        codeBoxLeft();
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void RegisterWindow::codeBoxLeft()
+{
+    if (m_checkingCode || RegisterMode != QLatin1String("add"))
+        return;
+    m_checkingCode = true;
+    bool taken = false;
+    try {
+        taken = codeTaken(codeBox()->text());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    if (taken) {
+        saveButton->setEnabled(false);
+        prompts().warning(duplicateMessage());
+        codeBox()->setFocus();
+    } else {
+        saveButton->setEnabled(true);
+    }
+    m_checkingCode = false;
+}
