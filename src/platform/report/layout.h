@@ -229,7 +229,7 @@ public:
 signals:
     void printed();        // a print of this layout has finished
     void previewClosed();
-    void released();       // the job has ended and the layout let go
+    void jobEnded();       // the preview has closed or the direct print ended
 
 protected:
     // Start of generation: read the hand-over values, open the queries, set
@@ -247,7 +247,7 @@ private:
     friend class Generator;
     void submit(PrintMode mode);
     void jobPrinted();
-    void jobEnded(bool previewed);
+    void endJob(bool previewed);
 
     PageSetup m_page;
     QString m_jobName;

@@ -1,0 +1,75 @@
+#include "platform/report/row.h"
+
+#include <QSqlQuery>
+
+namespace report {
+
+Row::Row(const QVariantMap &values)
+{
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        m_names.append(it.key());
+        m_values.append(it.value());
+    }
+}
+
+Row::Row(const QSqlRecord &record)
+{
+    const int n = record.count();
+    m_names.reserve(n);
+    m_values.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        m_names.append(record.fieldName(i));
+        m_values.append(record.value(i));
+    }
+}
+
+int Row::indexOf(const QString &field) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names.at(i).compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Row::value(const QString &field) const
+{
+    const int i = indexOf(field);
+    return i < 0 ? QVariant() : m_values.at(i);
+}
+
+bool Row::contains(const QString &field) const { return indexOf(field) >= 0; }
+
+void Row::set(const QString &field, const QVariant &value)
+{
+    const int i = indexOf(field);
+    if (i < 0) {
+        m_names.append(field);
+        m_values.append(value);
+    } else {
+        m_values[i] = value;
+    }
+}
+
+Rows rowsOf(QSqlQuery &query)
+{
+    Rows out;
+    if (!query.isActive() || !query.isSelect())
+        return out;
+    if (query.at() == QSql::BeforeFirstRow) {
+        while (query.next())
+            out.append(Row(query.record()));
+    } else if (!query.isForwardOnly()) {
+        if (query.first()) {
+            do
+                out.append(Row(query.record()));
+            while (query.next());
+        }
+    } else if (query.isValid()) {
+        do
+            out.append(Row(query.record()));
+        while (query.next());
+    }
+    return out;
+}
+
+}  // namespace report
