@@ -1,7 +1,32 @@
 #include "app/menu_commands.h"
 
+#include "app/tcheck_head.h"
 #include "app/tmain.h"
+#include "common/app_state.h"
+#include "common/child_window.h"
+#include "tenancy/tref_accessory.h"
+#include "tenancy/troom_booking.h"
 
-void MenuCommands::connectTenancy(TMAIN *)
+#include <QAction>
+
+namespace {
+template <class F> void onCommand(TMAIN *main, const char *name, F &&f)
 {
+    if (QAction *a = main->action(QLatin1String(name)))
+        QObject::connect(a, &QAction::triggered, main, std::forward<F>(f));
+}
+}
+
+void MenuCommands::connectTenancy(TMAIN *main)
+{
+    onCommand(main, "mmCheck_Head", [] { openChild<Tcheck_head>(); });
+    onCommand(main, "mmref_room", [] { openChild<TRef_Accessory>(); });
+    onCommand(main, "mmbooking", [] {
+        App.BookingMode = QStringLiteral("1");
+        openChild<Troom_booking>();
+    });
+    onCommand(main, "mmcheck_out", [] {
+        App.BookingMode = QStringLiteral("0");
+        openChild<Troom_booking>();
+    });
 }
