@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kPages = 20;
-constexpr int kRowsPerPage = 15;   // 6.6 mm lines between a 91 mm header and an 81.8 mm footer
+constexpr int kRowsPerPage = 14;   // 94.1 mm of 6.6 mm lines between the 91 mm header and the 81.8 mm footer
 
 class DocumentLayout : public report::Layout {
 public:
