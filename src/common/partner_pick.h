@@ -1,0 +1,52 @@
+#pragma once
+// How a document window gets its partner from a register: it opens the
+// customer or supplier register to pick, naming itself as the asker. When the
+// register closes it hands its current row back to that window only, only
+// while the window is still open, and only when the pick was not cancelled.
+// A register opened from the menu has no asker and hands nothing back.
+#include "common/child_window.h"
+
+#include <QPointer>
+#include <QString>
+
+// A partner row as the registers hand it back (the layout shared by
+// customer and supply).
+struct PartnerRecord {
+    QString code, name, card, birth;
+    QString add1, add2, add4, zip, tel, fax;
+    QString credit;          // a credit-term text
+    double discount = 0;
+    double commission = 0;   // customers only
+};
+
+// Implemented by the windows that ask for a partner (the stay and sales
+// document window, the purchase window), beside ChildWindow.
+class PartnerReceiver {
+public:
+    virtual ~PartnerReceiver() = default;
+    // Puts the partner into the window's partner values and header boxes.
+    virtual void receiveCustomer(const PartnerRecord &) {}
+    virtual void receiveSupplier(const PartnerRecord &) {}
+    // Recomputes the due date from the document date and the credit term
+    // just received.
+    virtual void UpdateDueDate() = 0;
+};
+
+// The asking window of one register, guarded: a window closed meanwhile is
+// no receiver any more.
+class PartnerPick {
+public:
+    void start(ChildWindow *asker) { m_asker = asker; }
+    void end() { m_asker.clear(); }
+    // The asking window while the pick stands and the window is open.
+    PartnerReceiver *receiver() const
+    {
+        ChildWindow *w = m_asker.data();
+        if (!w || !WindowHost::openWindows().contains(w))
+            return nullptr;
+        return dynamic_cast<PartnerReceiver *>(w);
+    }
+
+private:
+    QPointer<ChildWindow> m_asker;
+};

@@ -1,0 +1,201 @@
+#include "registers/tref_supply_sql.h"
+
+#include "common/app_state.h"
+#include "common/credit_terms.h"
+#include "platform/db.h"
+#include "platform/prompts.h"
+#include "registers/envelope_layout.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QLineEdit *box(QWidget *parent, const char *name, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLength);
+    return e;
+}
+}
+
+TRef_Supply_Sql::TRef_Supply_Sql(ChildWindow *asker, QWidget *parent) : RegisterWindow(parent)
+{
+    setObjectName(QStringLiteral("TRef_Supply_Sql"));
+    setWindowTitle(QStringLiteral(" ทะเบียนผู้ขาย"));
+    m_pick.start(asker);
+
+    custNoEdit = box(page, "custNoEdit", 7);
+    nameEdit = box(page, "nameEdit", 80);
+    add1Edit = box(page, "add1Edit", 80);
+    add2Edit = box(page, "add2Edit", 80);
+    add4Edit = box(page, "add4Edit", 80);
+    zipEdit = box(page, "zipEdit", 5);
+    telEdit = box(page, "telEdit", 25);
+    faxEdit = box(page, "faxEdit", 25);
+    creditBox = new QComboBox(page);
+    creditBox->setObjectName(QStringLiteral("creditBox"));
+    creditBox->setEditable(true);
+    creditBox->setInsertPolicy(QComboBox::NoInsert);
+    creditBox->addItems(CreditTermTexts());
+    groupEdit = box(page, "groupEdit", 1);
+    discEdit = box(page, "discEdit", 15);
+    discEdit->hide();
+
+    addRow(QStringLiteral("รหัสผู้ขาย"), custNoEdit, QStringLiteral("( ไม่เกิน 7 หลัก )"));
+    addRow(QStringLiteral("ชื่อผู้ขาย"), nameEdit);
+    addRow(QStringLiteral("ที่อยู่"), add1Edit);
+    addRow(QString(), add2Edit);
+    addRow(QStringLiteral("จังหวัด"), add4Edit);
+    addRow(QStringLiteral("รหัสไปรษณีย์"), zipEdit);
+    addRow(QStringLiteral("โทร."), telEdit);
+    addRow(QStringLiteral("FAX"), faxEdit);
+    addRow(QStringLiteral("เครดิต"), creditBox);
+    addRow(QStringLiteral("เกรด"), groupEdit, QStringLiteral("( 1 หลัก )"));
+    setBoxes({custNoEdit, nameEdit, add1Edit, add2Edit, add4Edit, zipEdit, telEdit, faxEdit, creditBox, groupEdit});
+
+    envelopeButton = makeButton("envelopeButton", QStringLiteral("ซอง จม."), QStringLiteral("พิมพ์ซอง"));
+    addCommand(envelopeButton);
+
+    connect(creditBox, &QComboBox::activated, this, [this](int) { groupEdit->setFocus(); });
+    connect(envelopeButton, &QPushButton::clicked, this, &TRef_Supply_Sql::envelopeClick);
+}
+
+TRef_Supply_Sql *TRef_Supply_Sql::pickFor(ChildWindow *asker)
+{
+    App.SupplyPickMode = QStringLiteral("1");
+    return openChild<TRef_Supply_Sql>(asker);
+}
+
+void TRef_Supply_Sql::FormActivate()
+{
+    closeButton->setText(App.SupplyPickMode == QLatin1String("1") ? QStringLiteral("กลับใช้ข้อมูลนี้") : QStringLiteral("เลิก"));
+    RegisterWindow::FormActivate();
+}
+
+void TRef_Supply_Sql::FormClose()
+{
+    if (App.SupplyPickMode == QLatin1String("1")) {
+        if (PartnerReceiver *receiver = m_pick.receiver()) {
+            const QSqlRecord r = currentRecord();
+            if (!r.isEmpty()) {
+                PartnerRecord p;
+                p.code = r.value(QStringLiteral("CUST_NO")).toString();
+                p.name = r.value(QStringLiteral("CUST_NAME")).toString();
+                p.card = r.value(QStringLiteral("CUST_CARD")).toString();
+                p.birth = r.value(QStringLiteral("CUST_BIRTH")).toString();
+                p.add1 = r.value(QStringLiteral("CUST_ADD1")).toString();
+                p.add2 = r.value(QStringLiteral("CUST_ADD2")).toString();
+                p.add4 = r.value(QStringLiteral("CUST_ADD4")).toString();
+                p.zip = r.value(QStringLiteral("CUST_ZIP")).toString();
+                p.tel = r.value(QStringLiteral("CUST_TEL")).toString();
+                p.fax = r.value(QStringLiteral("CUST_FAX")).toString();
+                p.credit = r.value(QStringLiteral("CUST_CRE")).toString();
+                p.discount = r.value(QStringLiteral("CUST_DISC")).toDouble();
+                receiver->receiveSupplier(p);
+                receiver->UpdateDueDate();
+            }
+        }
+    }
+    m_pick.end();
+    App.SupplyPickMode = QStringLiteral("0");
+    RegisterWindow::FormClose();
+}
+
+QWidget *TRef_Supply_Sql::firstBoxOnAdd() const { return custNoEdit; }
+
+void TRef_Supply_Sql::showRecord(const QSqlRecord &r)
+{
+    auto text = [&r](const char *column) { return r.value(QLatin1String(column)).toString(); };
+    custNoEdit->setText(text("CUST_NO"));
+    nameEdit->setText(text("CUST_NAME"));
+    add1Edit->setText(text("CUST_ADD1"));
+    add2Edit->setText(text("CUST_ADD2"));
+    add4Edit->setText(text("CUST_ADD4"));
+    zipEdit->setText(text("CUST_ZIP"));
+    telEdit->setText(text("CUST_TEL"));
+    faxEdit->setText(text("CUST_FAX"));
+    creditBox->setEditText(text("CUST_CRE"));
+    groupEdit->setText(text("CUST_GROUP"));
+    discEdit->setText(text("CUST_DISC"));
+}
+
+void TRef_Supply_Sql::clearForAdd()
+{
+    for (QLineEdit *e : {custNoEdit, nameEdit, add1Edit, add2Edit, add4Edit, zipEdit, telEdit, faxEdit, groupEdit})
+        e->clear();
+    creditBox->setEditText(CreditTermTexts().first());
+    discEdit->setText(QStringLiteral("0"));
+}
+
+void TRef_Supply_Sql::updateCommands(bool editState) { envelopeButton->setEnabled(!editState); }
+
+bool TRef_Supply_Sql::checkBoxes()
+{
+    if (custNoEdit->text().isEmpty()) {
+        prompts().warning(QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "));
+        custNoEdit->setFocus();
+        return false;
+    }
+    if (!IsCreditTerm(creditBox->currentText())) {
+        prompts().warning(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
+        creditBox->setFocus();
+        return false;
+    }
+    if (discEdit->text().isEmpty())
+        discEdit->setText(QStringLiteral("0"));
+    return true;
+}
+
+bool TRef_Supply_Sql::insertValues(RegisterValues &values)
+{
+    double discount = 0;
+    if (!numberOf(discEdit->text(), discount))
+        return false;
+    values = {
+        {QStringLiteral("CUST_NO"), custNoEdit->text()},
+        {QStringLiteral("CUST_NAME"), nameEdit->text()},
+        {QStringLiteral("CUST_ADD1"), add1Edit->text()},
+        {QStringLiteral("CUST_ADD2"), add2Edit->text()},
+        {QStringLiteral("CUST_ADD4"), add4Edit->text()},
+        {QStringLiteral("CUST_ZIP"), zipEdit->text()},
+        {QStringLiteral("CUST_TEL"), telEdit->text()},
+        {QStringLiteral("CUST_FAX"), faxEdit->text()},
+        {QStringLiteral("CUST_CRE"), creditBox->currentText()},
+        {QStringLiteral("CUST_DISC"), discount},
+        {QStringLiteral("CUST_GROUP"), groupEdit->text()},
+    };
+    return true;
+}
+
+void TRef_Supply_Sql::onCancelled()
+{
+    prompts().info(QStringLiteral("ข้อมูล ถูกยกเลิก... "));
+    App.SupplyPickMode = QStringLiteral("0");
+    m_pick.end();
+}
+
+void TRef_Supply_Sql::envelopeClick()
+{
+    if (isEditState() || currentRow() < 0)
+        return;
+    EnvelopeAddressee to;
+    try {
+        QSqlQuery row = Database1.exec(QStringLiteral("SELECT * FROM supply WHERE CUST_NO = :pCUST_NO"),
+                                       {{QStringLiteral(":pCUST_NO"), currentText(QStringLiteral("CUST_NO"))}});
+        if (!row.next())
+            return;
+        to.name = row.value(QStringLiteral("CUST_NAME")).toString();
+        to.add1 = row.value(QStringLiteral("CUST_ADD1")).toString();
+        to.add2 = row.value(QStringLiteral("CUST_ADD2")).toString();
+        to.add4 = row.value(QStringLiteral("CUST_ADD4")).toString();
+        to.zip = row.value(QStringLiteral("CUST_ZIP")).toString();
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    PreviewEnvelope(Database1, to);
+}
