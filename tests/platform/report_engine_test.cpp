@@ -434,6 +434,16 @@ TEST(ReportOutput, PdfKeepsThaiTextForPdftotext)
     EXPECT_TRUE(text.contains("ใบเสร็จรับเงิน")) << text.toStdString();
     EXPECT_TRUE(text.contains("ค่าเช่าห้อง")) << text.toStdString();
     EXPECT_TRUE(text.contains("กำหนดชำระเงิน")) << text.toStdString();
+
+    // Every font is embedded: the file reads the same on a machine without them.
+    QProcess fonts;
+    fonts.start("pdffonts", {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(10000));
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2);
+    for (const QString &line : lines.mid(2))
+        EXPECT_TRUE(line.contains(QRegularExpression("\\s(Identity-H|WinAnsi|Custom|Builtin)\\s+yes\\s")))
+            << line.toStdString();
 }
 
 TEST(ReportOutput, ImagesStretchIntoTheirBoxAndAMissingPictureLeavesItEmpty)

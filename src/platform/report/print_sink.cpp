@@ -54,7 +54,7 @@ void LivePrintSink::submit(const PrintJobPtr &job)
         if (printModel(printer, job->model()))
             job->markPrinted();
         else
-            prompts().error(QStringLiteral("Printing failed: the printer could not be started."));
+            prompts().error(QStringLiteral("ไม่สามารถพิมพ์ได้ กรุณาตรวจสอบเครื่องพิมพ์"));
         job->release();
         return;
     }
