@@ -344,6 +344,9 @@ void RegisterWindow::editClick()
 {
     if (isEditState() || m_row < 0)
         return;
+    // The edit starts from the stored row, whatever was typed into a box
+    // that takes typing while browsing.
+    showCurrent();
     enterEditState();
     RegisterMode = QStringLiteral("edit");
     m_rememberedRow = m_row;

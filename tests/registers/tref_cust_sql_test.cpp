@@ -259,6 +259,13 @@ TEST_F(CustTest, CommandsFollowTheState)
     EXPECT_TRUE(w->cardButton->isEnabled());
     EXPECT_FALSE(w->passEdit->isReadOnly());   // writable while browsing
     EXPECT_TRUE(w->nameEdit->isReadOnly());
+    // Typing there while browsing has no effect on a later edit.
+    w->cardEdit->setText("typed while browsing");
+    w->passEdit->setText("1");
+    w->editClick();
+    EXPECT_EQ(w->cardEdit->text(), "");
+    EXPECT_EQ(w->passEdit->text(), "");
+    w->cancelClick();
     w->addClick();
     EXPECT_FALSE(w->envelopeButton->isEnabled());
     EXPECT_TRUE(w->cardButton->isEnabled());
