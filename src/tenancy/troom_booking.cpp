@@ -1,6 +1,7 @@
 #include "tenancy/troom_booking.h"
 
 #include "common/app_state.h"
+#include "common/credit_terms.h"
 #include "common/kelufunc.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -33,17 +34,6 @@ const QString kNotActive = QStringLiteral("ห้องพักนี้ไม�
 const QString kUnpaid = QStringLiteral("มีบิลที่ยังไม่ได้ชำระเงิน  ไม่สามารถยกเลิกสัญญา - ปิดการใช้งานห้องพักนี้ได้ ... ");
 const QString kLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kHasBills = QStringLiteral("มีบิลที่อ้างถึงสัญญานี้อยู่ ไม่สามารถลบสัญญานี้ได้ ...");
-
-const QStringList &creditTerms()
-{
-    static const QStringList terms{
-        QStringLiteral("สด"),     QStringLiteral("3 ว."),  QStringLiteral("7 ว."),  QStringLiteral("15 ว."),
-        QStringLiteral("30 ว."),  QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
-        QStringLiteral("120 ว."), QStringLiteral("0 ด."),  QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-        QStringLiteral("3 ด."),   QStringLiteral("4 ด."),  QStringLiteral("5 ด."),  QStringLiteral("6 ด."),
-    };
-    return terms;
-}
 
 // List columns, in grid order; the last two are kept out of sight.
 enum ListColumn {
@@ -302,7 +292,7 @@ void Troom_booking::buildEntryPage()
     depositBox = makeBox(QStringLiteral("depositBox"), TabSheet2);
     creditTermBox = new QComboBox(TabSheet2);
     creditTermBox->setObjectName(QStringLiteral("creditTermBox"));
-    creditTermBox->addItems(creditTerms());
+    creditTermBox->addItems(CreditTermTexts());
     stateChoice = new QComboBox(TabSheet2);
     stateChoice->setObjectName(QStringLiteral("stateChoice"));
     stateChoice->addItems({QStringLiteral("0 = ไม่จอง"), QStringLiteral("1 = จอง")});
