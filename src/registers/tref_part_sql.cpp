@@ -271,7 +271,9 @@ void TRef_Part_Sql::updateCommands(bool editState)
 
 void TRef_Part_Sql::completeCode()
 {
-    if (digitOn->isChecked())
+    // Only a code being typed: the code box of the row on display is what
+    // the label sheets print.
+    if (isEditState() && digitOn->isChecked())
         proNoEdit->setText(Ean13Completed(proNoEdit->text()));
 }
 

@@ -191,6 +191,17 @@ TEST_F(ProductTest, ThirteenthDigitChoiceCompletesTheCodeOnEnter)
     }
 }
 
+TEST_F(ProductTest, ThirteenthDigitChoiceLeavesTheCodeOnDisplayAlone)
+{
+    addProduct("885000000001", "สิบสอง");
+    auto *w = open();
+    clickButton(w, "แ&ก้ไข");
+    w->digitOn->setChecked(true);
+    clickButton(w, "&ยกเลิก");
+    enter(w->proNoEdit);
+    EXPECT_EQ(w->proNoEdit->text(), "885000000001");
+}
+
 TEST_F(ProductTest, ThirteenthDigitIsSetAtSaveToo)
 {
     auto *w = open();
