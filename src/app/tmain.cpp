@@ -64,6 +64,8 @@ TMAIN::~TMAIN()
     }
 }
 
+TMAIN *TMAIN::current() { return mainWindow; }
+
 QMenu *TMAIN::menu(const QString &name) const { return findChild<QMenu *>(name); }
 
 QAction *TMAIN::action(const QString &name) const

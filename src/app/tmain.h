@@ -25,6 +25,9 @@ public:
     QMdiArea *mdiArea = nullptr;
     QWidget *Panel1 = nullptr;   // tool panel, never shown
 
+    // The main window of the program, if one exists (window tests have none).
+    static TMAIN *current();
+
     // Menus and commands by their component names.
     QMenu *menu(const QString &name) const;
     QAction *action(const QString &name) const;
@@ -37,9 +40,6 @@ protected:
     virtual void FormClose();
 
 private:
-    void buildMenu();
-    void lockMenuForNobody();
-
     QString m_programFolder;
     bool m_closing = false;
 };

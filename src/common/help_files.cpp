@@ -1,0 +1,11 @@
+#include "common/help_files.h"
+
+QString HelpFiles::video(const QString &fileName) { return QStringLiteral("help_video/") + fileName; }
+
+QString HelpFiles::overviewVideo() { return video(QStringLiteral("overview.mp4")); }
+
+QString HelpFiles::loginVideo() { return video(QStringLiteral("login.mp4")); }
+
+QString HelpFiles::bookIndex() { return QStringLiteral("help_book/index.html"); }
+
+QString HelpFiles::productPage() { return QStringLiteral("Product/product.html"); }
