@@ -315,10 +315,9 @@ void TRef_Accessory::switchLayout()
 
 void TRef_Accessory::CodeExists()
 {
-    static bool checking = false;
-    if (checking || RegisterMode != QLatin1String("edit"))
+    if (m_checkingCode || RegisterMode != QLatin1String("edit"))
         return;
-    checking = true;
+    m_checkingCode = true;
     const bool fromTable = isTableShown();
     const QString code = fromTable ? tableCodeEdit->text() : codeEdit->text();
     bool taken = false;
@@ -331,7 +330,7 @@ void TRef_Accessory::CodeExists()
         prompts().warning(duplicateMessage());
         (fromTable ? tableNameEdit : nameEdit)->setFocus();
     }
-    checking = false;
+    m_checkingCode = false;
 }
 
 bool TRef_Accessory::eventFilter(QObject *watched, QEvent *event)

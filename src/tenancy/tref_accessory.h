@@ -67,4 +67,6 @@ private:
     void readRoomsInOrder(const QString &keepCode);
     void showPhoto(const QString &code);
     void copyTableBoxes();
+
+    bool m_checkingCode = false;   // a warning box moves the focus again
 };
