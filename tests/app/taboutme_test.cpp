@@ -1,8 +1,11 @@
 #include "app/taboutme.h"
+#include "app/tmain.h"
 #include "harness/window_test.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -53,6 +56,21 @@ TEST_F(AboutTest, WithoutTheLicenceFileTheMemoIsEmptyAndTheRestWorks)
     w->closePicture->click();
     EXPECT_TRUE(closed);
     EXPECT_EQ(WindowHost::find<TAboutMe>(), nullptr);
+}
+
+TEST_F(AboutTest, InTheMainWindowItHasNoSystemButtons)
+{
+    TMAIN main(folder.path());
+    auto *w = openWindow<TAboutMe>(folder.path());
+    ASSERT_NE(w, nullptr);
+    auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    w->closePicture->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.mdiArea->subWindowList().isEmpty());
 }
 
 } // namespace

@@ -294,6 +294,26 @@ TEST_F(SysSettingsTest, AFailedSaveLeavesRecordAndFilesAsTheyWereAndTheProgramRu
     }
 }
 
+TEST_F(SysSettingsTest, APortFileThatCannotBeWrittenAfterTheSaveIsReportedAndTheProgramStillEnds)
+{
+    // The record is stored by then; the user learns which file is stale.
+    QFile::remove(dataFile("App_Gate_Out.txt"));
+    ASSERT_TRUE(QDir().mkpath(dataFile("App_Gate_Out.txt")));
+    auto *w = openEditing();
+    ASSERT_NE(w, nullptr);
+    w->gateInPortBox->setText("5");
+    w->drawerPortBox->setText("4");
+    w->saveButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
+    EXPECT_TRUE(prompts.shown[0].text.contains("App_Gate_Out.txt"));
+    EXPECT_EQ(prompts.shown[1].text, kClosing);
+    EXPECT_EQ(endRequests, QList<int>{2});
+    EXPECT_EQ(column("RELAY_PORT"), QStringLiteral("5"));
+    EXPECT_EQ(readDataFile("App_Gate_In.txt"), QByteArray("5"));
+    EXPECT_EQ(readDataFile("App_Cash.txt"), QByteArray("4"));
+}
+
 TEST_F(SysSettingsTest, ARecordThatNoLongerMatchesTheKeyIsNotReportedAsSaved)
 {
     auto *w = openEditing();
