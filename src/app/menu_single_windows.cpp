@@ -9,8 +9,7 @@
 
 namespace {
 // The document windows that exist once. A command whose window is open only
-// brings it back; the purchase-order command refuses instead, so that a
-// purchase being typed is never turned into an order.
+// brings it back; the purchase-order command refuses instead.
 struct SingleCommand {
     const char *command;
     const char *window;

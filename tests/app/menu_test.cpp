@@ -62,7 +62,7 @@ protected:
     {
         QList<T *> list;
         for (ChildWindow *w : WindowHost::openWindows()) {
-            if (auto *t = qobject_cast<T *>(w))
+            if (auto *t = dynamic_cast<T *>(w))
                 list << t;
         }
         return list;
@@ -291,6 +291,7 @@ TEST_F(MenuTest, EveryUseOfTheLoginCommandOpensANewWindow)
     ASSERT_EQ(windows.size(), 2);
     EXPECT_NE(windows[0], windows[1]);
     EXPECT_EQ(main->mdiArea->subWindowList().size(), 2);
+    EXPECT_EQ(windows[0]->height(), Tpasswd_full::kHeight) << "the frame is sized to the window's height";
 }
 
 TEST_F(MenuTest, ShellCommandsOpenTheirFiles)
@@ -309,7 +310,6 @@ TEST_F(MenuTest, ShellCommandsOpenTheirFiles)
 // A stand-in for a single-instance document window: it keeps its open flag
 // as the real ones do and copies its opening values at first activation.
 class StandInWindow : public ChildWindow {
-    Q_OBJECT
 public:
     bool AppState::*flag = nullptr;
     QString entryMode;
@@ -326,24 +326,34 @@ protected:
 };
 
 class StandInMobile : public StandInWindow {
-    Q_OBJECT
 public:
     StandInMobile() { flag = &AppState::MobileIsOpen; }
 };
 
 class StandInInstock : public StandInWindow {
-    Q_OBJECT
 public:
     StandInInstock() { flag = &AppState::InstockIsOpen; }
 };
+
+template <class T> void provideStandIn(const QString &windowName)
+{
+    WindowFactory::provide(windowName, {[] { return static_cast<ChildWindow *>(openChild<T>()); },
+                                        []() -> ChildWindow * {
+                                            for (ChildWindow *w : WindowHost::openWindows()) {
+                                                if (dynamic_cast<T *>(w))
+                                                    return w;
+                                            }
+                                            return nullptr;
+                                        }});
+}
 
 class SingleWindowTest : public MenuTest {
 protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        WindowFactory::provide<StandInMobile>(QStringLiteral("Tmobile"));
-        WindowFactory::provide<StandInInstock>(QStringLiteral("Tinstock"));
+        provideStandIn<StandInMobile>(QStringLiteral("Tmobile"));
+        provideStandIn<StandInInstock>(QStringLiteral("Tinstock"));
         loginAs(1);
         closeAllWindows();
     }
@@ -421,5 +431,3 @@ TEST_F(SingleWindowTest, ACommandWhoseWindowIsNotProvidedOpensNothing)
 }
 
 } // namespace
-
-#include "menu_test.moc"
