@@ -6,13 +6,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
-QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble()); }
+QString numberText(const QVariant &v)
+{
+    return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
 
 bool numberOf(const QString &text, double &value)
 {

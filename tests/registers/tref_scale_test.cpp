@@ -43,6 +43,14 @@ TEST_F(PriceLevelWindow, ShowsTheRowReadOnly)
     EXPECT_EQ(w->RegisterMode, QStringLiteral("normal"));
 }
 
+TEST_F(PriceLevelWindow, ThresholdsShowInTheirShortestFullForm)
+{
+    exec(QStringLiteral("UPDATE scale SET SCALE1 = 0.25, SCALE2 = 1234567.5"));
+    auto *w = openWindow<Tref_scale>();
+    EXPECT_EQ(w->levelOneBox->text(), QStringLiteral("0.25"));
+    EXPECT_EQ(w->levelTwoBox->text(), QStringLiteral("1234567.5"));
+}
+
 TEST_F(PriceLevelWindow, SaveWritesTheLumpQuantityAndClearsTheUpperLevels)
 {
     exec(QStringLiteral("UPDATE scale SET SCALE3 = 1000, SCALE4 = 5000, SCALE5 = 10000"));
