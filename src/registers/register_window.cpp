@@ -217,7 +217,7 @@ QString RegisterWindow::currentText(const QString &column) const { return curren
 bool RegisterWindow::readList(bool loud)
 {
     QSqlQuery q(Database1.handle());
-    const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tableName(), codeColumn());
+    const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tableName(), listOrder());
     if (!q.exec(sql)) {
         if (loud)
             prompts().error(q.lastError().text());

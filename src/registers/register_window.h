@@ -142,6 +142,9 @@ protected:
     virtual QString helpVideo() const { return {}; }
     virtual QString failureMessage() const { return QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "); }
     virtual QString duplicateMessage() const { return QStringLiteral("รหัสข้อมูลซ้ำ ..."); }
+    // The list's order (the code column unless the register orders it
+    // otherwise).
+    virtual QString listOrder() const { return codeColumn(); }
     // The row on display after the first activation: last, else first.
     virtual bool startsAtLastRow() const { return true; }
     // Where the focus goes when add or edit begins (nullptr: it stays).

@@ -301,9 +301,7 @@ bool TRef_Public::eventFilter(QObject *watched, QEvent *event)
 void TRef_Public::readListGrid()
 {
     QSqlQuery q(Database1.handle());
-    q.prepare(orderByName->isChecked()
-                  ? QStringLiteral("SELECT PRO_AUTO, PRO_NO, PRO_NAME FROM public ORDER BY PRO_NAME, PRO_AUTO")
-                  : QStringLiteral("SELECT PRO_AUTO, PRO_NO, PRO_NAME FROM public ORDER BY PRO_NO, PRO_AUTO"));
+    q.prepare(QStringLiteral("SELECT PRO_AUTO, PRO_NO, PRO_NAME FROM public ORDER BY ") + listOrder());
     if (!q.exec()) {
         prompts().error(q.lastError().text());
         return;
@@ -325,8 +323,20 @@ void TRef_Public::findClick()
     listGrid->setFocus();
 }
 
+QString TRef_Public::listOrder() const
+{
+    // Codes may repeat, so the row number keeps the order stable.
+    return orderByName->isChecked() ? QStringLiteral("PRO_NAME, PRO_AUTO") : QStringLiteral("PRO_NO, PRO_AUTO");
+}
+
 void TRef_Public::orderChanged()
 {
+    // The register's own list takes the chosen order too, so the navigator
+    // walks the rows as the panel shows them; the row on display stays.
+    const QVariant shown = currentRecord().value(QStringLiteral("PRO_AUTO"));
+    readList();
+    const int row = rowOfAuto(shown);
+    setCurrentRow(row >= 0 ? row : 0);
     readListGrid();
 }
 

@@ -48,6 +48,7 @@ protected:
     QString nameColumn() const override { return QStringLiteral("PRO_NAME"); }
     QLineEdit *codeBox() const override { return proNoEdit; }
     QString helpVideo() const override { return QStringLiteral("ref_public.avi"); }
+    QString listOrder() const override;
     bool startsAtLastRow() const override { return false; }
     bool cancelsToLastRow() const override { return false; }
     QWidget *firstBoxOnAdd() const override;

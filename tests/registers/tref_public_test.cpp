@@ -206,4 +206,30 @@ TEST_F(UtilityTest, TheListOrdersByNameAndAClickMakesARowCurrent)
     EXPECT_FALSE(w->isListShown());
 }
 
+TEST_F(UtilityTest, TheChosenOrderIsTheOrderOfTheRegister)
+{
+    addUtility("A", "ค่าอินเทอร์เน็ต", "เดือน", 300, 7);
+    auto *w = openWindow<TRef_Public>();
+    w->nextRow();   // E, W in code order after A
+    ASSERT_EQ(w->proNoEdit->text(), "E");
+    clickButton(w, "ค้นหา");
+    w->orderByName->setChecked(true);
+    EXPECT_EQ(w->proNoEdit->text(), "E");   // the row on display stays
+    clickButton(w, "กลับ");
+    QStringList walked;
+    for (w->firstRow(); walked.size() < w->rowCount(); w->nextRow())
+        walked << w->proNoEdit->text();
+    EXPECT_EQ(walked, (QStringList{"W", "A", "E"}));
+
+    // A save reads the list again in the same order.
+    clickButton(w, "เ&พิ่ม");
+    w->proNoEdit->setText("G");
+    w->proNameEdit->setText("ค่าก๊าซ");
+    w->saveClick();
+    w->firstRow();
+    EXPECT_EQ(w->proNoEdit->text(), "G");
+    w->lastRow();
+    EXPECT_EQ(w->proNoEdit->text(), "E");
+}
+
 } // namespace
