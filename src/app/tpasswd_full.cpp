@@ -255,7 +255,8 @@ void Tpasswd_full::Button1Click()
         return;
     }
     endEdit();
-    if (!user) {
+    // A user row without a valid level logs nobody in.
+    if (!user || user->level == 0) {
         // Nothing of an earlier login stays on show.
         m_loggedIn = false;
         Label9->clear();
@@ -504,9 +505,9 @@ void Tpasswd_full::nextClick()
 void Tpasswd_full::addClick()
 {
     RegisterMode = QStringLiteral("add");
+    // The employee boxes keep what they show: a new user starts with the
+    // employee of the row on display until another one is searched out.
     m_editName.clear();
-    Edit7->clear();
-    Edit9->clear();
     Edit4->clear();
     Edit5->clear();
     Edit6->clear();
@@ -625,7 +626,7 @@ void Tpasswd_full::searchClick()
         b->setEnabled(false);
     // The model moves back and forth in its rows: not a forward-only query.
     QSqlQuery q(Database1.handle());
-    if (q.prepare(QStringLiteral(" select sale_no, sale_name from sale  order by sale_no")) && q.exec())
+    if (q.prepare(QStringLiteral(" select sale_no, sale_name from sale ")) && q.exec())
         m_employees->setQuery(std::move(q));
     else
         prompts().error(q.lastError().text());

@@ -161,6 +161,152 @@ TEST_F(MenuTest, TheMenuBarHoldsTheMenusInOrderWithTheirCaptions)
     EXPECT_EQ(inBuy, (QStringList{"N29", "N32"}));
 }
 
+// Every item of the menu in its order: the menu bar's items, each menu's
+// items and each submenu's items where the submenu stands. Separators are
+// left out.
+struct MenuItem {
+    QString name;
+    QString caption;
+    bool hidden;
+};
+
+void collect(QList<MenuItem> &out, const QList<QAction *> &actions)
+{
+    for (QAction *a : actions) {
+        if (a->isSeparator())
+            continue;
+        out.append({a->objectName(), a->text(), !a->isVisible()});
+        if (a->menu())
+            collect(out, a->menu()->actions());
+    }
+}
+
+TEST_F(MenuTest, EveryItemStandsInItsPlaceWithItsCaption)
+{
+    const struct {
+        const char *name;
+        const char *caption;
+        bool hidden;
+    } expected[] = {
+        {"Serv", "", false},
+        {"mmlogin", "เริ่ม / เลิก", false},
+        {"mmlogin1", "Login / Logout", false},
+        {"N28", "ภาพรวมของโปรแกรม", false},
+        {"mmdatatools", "ตรวจสอบ/แก้ไข ฐานข้อมูล", false},
+        {"mmCheck_Head", "กำหนดเลขใบสำคัญ", false},
+        {"CannotReadTHAI1", "Cannot Read THAI", false},
+        {"mmlan", "การตั้งค่าระบบ LAN", false},
+        {"EXIT1", "เ&ลิกการทำงาน ( EXIT )", false},
+        {"mmmove", "***Move ข้อมูลบางส่วนจาก Feastorn", false},
+        {"mmroom", "ห้องพัก", false},
+        {"mmref_room", "ทะเบียนห้องพัก", false},
+        {"mmbooking", "เปิดห้องพัก (ทำสัญญา)", false},
+        {"mmcheck_out", "ปิดห้องพัก / ปิดบัญชี", false},
+        {"mmroom_no_use", "ห้องพักว่าง พร้อมใช้งาน", false},
+        {"mmroom_use", "ห้องพักไม่ว่าง ใช้งานอยู่", false},
+        {"mmroom_all", "ห้องพักทั้งหมด", false},
+        {"mmback", "ประจำวัน", false},
+        {"mminstock", "ซื้อ - นำสินค้าเข้า STOCK", false},
+        {"mmin_from_order", "เปิดใบซื้อ-รับสินค้าเข้า Stock จากใบสั่งซื้อ", true},
+        {"mmoutstock", "การเข้าพัก - บริการ - ขายสินค้า", false},
+        {"mm", "***work***", true},
+        {"mmgroup", "***เพิ่ม - การเข้าพัก  (แบบเป็นกลุ่ม)", true},
+        {"mmedit", "แก้ไข - การเข้าพัก - บริการ - ขายสินค้า", false},
+        {"N38", "***เพิ่มใบสำคัญสำหรับห้องพักทุกห้องที่ยังอยู่ในสัญญา", true},
+        {"mmorder", "ใบสั่งซื้อ", false},
+        {"mmquotation", "***ใบเสนอราคา", true},
+        {"mmpbill", "ใบวางบิล  (ลูกหนี้)", false},
+        {"mmrbill", "รับวางบิล  (เจ้าหนี้)", false},
+        {"mmcash", "เปิดลิ้นชักเก็บเงิน", false},
+        {"mmaccessory", "ผ่านเข้า - ออก", false},
+        {"mmgate_in", "ผ่านเข้า", false},
+        {"mmgate_out", "ผ่านออก", false},
+        {"mmrep_gate", "รายงานการผ่านเข้า-ออก", false},
+        {"mmfront", "ระบบหน้าร้าน", true},
+        {"mmpos", "ขาย / จำหน่าย", true},
+        {"N21", "เปิดลิ้นชักเก็บเงิน", true},
+        {"mmref", "ข้อมูลอ้างอิง", false},
+        {"mmref_cust", "ทะเบียนลูกค้า-ผู้เข้าพัก", false},
+        {"mmref_public", "ทะเบียนสาธารณูปโภค", false},
+        {"mmref_product", "ทะเบียนสินค้า-บริการ", false},
+        {"llll1", "ระดับราคาสินค้า", true},
+        {"mmref_supply", "ทะเบียนผู้ขาย", false},
+        {"mmref_person", "ทะเบียนพนักงาน", false},
+        {"mmref_office", "สถานประกอบการ", false},
+        {"mmref_sys", "การตั้งค่าระบบ", false},
+        {"mmreport", "ระบบรายงาน", false},
+        {"mmrep_instock", "ซื้อ - นำเข้า", false},
+        {"N29", "รายการซื้อ/นำเข้า", false},
+        {"N32", "รายงานภาษีซื้อ/นำเข้า", false},
+        {"mmrep_outstock", "บริการ - จำหน่าย", false},
+        {"N33", "รายการขาย/บริการตามห้องพัก ", false},
+        {"N51", "รายงานสรุปการขาย/บริการตามวันที่และเวลา", false},
+        {"N55", "รายงานสรุปการขาย/บริการตามวันที่และพนักงาน", false},
+        {"N1", "รายงานสรุปการขาย/บริการตามรายละเอียด", false},
+        {"N34", "รายงานภาษีขาย/บริการ", false},
+        {"N31", "รายได้ทั้งหมด", false},
+        {"mmincome", "รายได้จากห้องพัก", false},
+        {"N14", "รายได้จากการขายสินค้า", false},
+        {"N15", "รายได้จากค่าสาธารณูปโภค", false},
+        {"mmnopaid", "ห้องพักที่ยังไม่ได้เก็บเงิน", false},
+        {"mmrep_booking_lock", "รายงานการทำสัญญาห้องพัก", false},
+        {"mmrep_ever_booking_lock", "รายงานห้องพักที่เคยทำสัญญา", false},
+        {"mmroom_expire", "ห้องพักที่กำลังจะหมดสัญญา", false},
+        {"mm_rep_room_status", " ประวัติการใช้งานห้องพัก", false},
+        {"mmrep_cust", "ลูกค้า", false},
+        {"N24", "ทะเบียนลูกค้า", false},
+        {"mm_customer_com", "ค่านายหน้าตัวแทนลูกค้าทัวร์", true},
+        {"N43", "ที่มีการสั่งซื้อ / ไม่สั่งซื้อ", true},
+        {"mmrep_product", "สินค้า", false},
+        {"N25", "ทะเบียนสินค้า", true},
+        {"N52", "ทะเบียนสินค้า", false},
+        {"N39", "***สินค้าที่มีการซื้อ / ขาย", true},
+        {"N9", "สินค้าที่ซื้อมาก", false},
+        {"N10", "สินค้าที่ขายมาก", false},
+        {"N41", "สินค้าถึงจุดต้องสั่งซื้อ", false},
+        {"mmrep_person", "พนักงาน", false},
+        {"N20", "ทะเบียนพนักงาน", false},
+        {"mmsalecom", "ผลงานพนักงาน", true},
+        {"mmcommision", "***ค่าคอมมิสชั่น (นายหน้า)", true},
+        {"mmd_c", "รายรับ - รายจ่าย", false},
+        {"mmStockCard", "รายงานสินค้าและวัตถุดิบ (Stock Card)", false},
+        {"mmgraph", "กราฟแสดงราบรับ-รายจ่าย (รายปี)", true},
+        {"mmbalance", "วิเคราะห์ราคาเฉลี่ยซื้อ - ขาย", false},
+        {"mmanalysis", "วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อสินค้า)", false},
+        {"mmhistory", "วิเคราะห์ประวัติการซื้อ - ขาย (โดยชื่อลูกค้า)", false},
+        {"mmtools", "เครื่องมือ", false},
+        {"N5", "พิมพ์คูปองซัก-รีด", true},
+        {"mmprint_barcode", "พิมพ์บาร์โค๊ดสินค้า บนป้าย Sticker", false},
+        {"N44", "พิมพ์ใบแจ้งหนี้ (ออกเป็นชุด)", false},
+        {"mmabout", "Help", false},
+        {"N19", "วิธีใช้งาน", false},
+        {"TOLVEWORK1", "เกี่ยวกับเรา", false},
+    };
+    QList<MenuItem> items;
+    collect(items, main->menuBar()->actions());
+    ASSERT_EQ(items.size(), int(std::size(expected)));
+    for (int i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].name, QLatin1String(expected[i].name));
+        EXPECT_EQ(items[i].caption, QString::fromUtf8(expected[i].caption)) << expected[i].name;
+        EXPECT_EQ(items[i].hidden, expected[i].hidden) << expected[i].name;
+        EXPECT_EQ(action(expected[i].name), main->action(items[i].name));
+    }
+}
+
+TEST_F(MenuTest, TheAdministratorOfANewDataFolderCanUseEveryVisibleCommand)
+{
+    login(QStringLiteral("admin"), kAdminPassword);
+    ASSERT_EQ(App.UserLevel, 1);
+    QList<MenuItem> items;
+    collect(items, main->menuBar()->actions());
+    for (const MenuItem &item : items) {
+        if (!item.hidden) {
+            EXPECT_TRUE(usable(item.name.toLatin1().constData())) << item.name.toStdString();
+        }
+    }
+}
+
 TEST_F(MenuTest, HiddenItemsAreNeverUsable)
 {
     for (int level = 1; level <= 5; ++level) {
@@ -254,6 +400,11 @@ TEST_F(MenuTest, AFailedLoginLocksTheDatabaseToolsUntilTheNextStart)
 
     loginAs(1);
     EXPECT_FALSE(usable("mmdatatools")) << "a later login does not open the tools again";
+    login(QStringLiteral("u1"), QStringLiteral("PW1"));
+    ASSERT_EQ(App.UserLevel, 0);
+    for (const QString &name : MenuRights::levelDependent())
+        EXPECT_FALSE(usable(name.toLatin1().constData())) << name.toStdString() << " after a failed login";
+    loginAs(1);
     EXPECT_TRUE(usable("mmref_cust"));
     action("mmlogin1")->trigger();
     open<Tpasswd_full>().last()->Button3->click();
@@ -269,6 +420,9 @@ TEST_F(MenuTest, AFailedLoginLocksTheDatabaseToolsUntilTheNextStart)
 TEST_F(MenuTest, LogoutLocksWhatTheStartUpLocks)
 {
     loginAs(1);
+    action("mmref_sys")->trigger();
+    ASSERT_EQ(WindowHost::openWindows().size(), 2);
+    ChildWindow *opened = WindowHost::openWindows().last();
     Tpasswd_full *w = login(QStringLiteral("u1"), QStringLiteral("pw1"));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->Button3->isEnabled());
@@ -281,6 +435,7 @@ TEST_F(MenuTest, LogoutLocksWhatTheStartUpLocks)
         EXPECT_TRUE(usable(name)) << name;
     EXPECT_TRUE(usable("mmdatatools"));
     EXPECT_EQ(App.LoginSaleNo, QStringLiteral("E1")) << "the employee values stay";
+    EXPECT_TRUE(WindowHost::openWindows().contains(opened)) << "windows opened before stay open";
 }
 
 TEST_F(MenuTest, EveryUseOfTheLoginCommandOpensANewWindow)

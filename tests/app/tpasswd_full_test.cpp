@@ -139,6 +139,24 @@ TEST_F(LoginWindowTest, AUserWithoutAnEmployeeKeepsTheLevelAndIsTold)
     EXPECT_FALSE(w->Panel2->isVisibleTo(w));
 }
 
+TEST_F(LoginWindowTest, AUserWithoutAValidLevelIsNotLoggedIn)
+{
+    addUser(QStringLiteral("clerk"), QStringLiteral("pw"), 4, QStringLiteral("A02"));
+    addUser(QStringLiteral("ghost"), QStringLiteral("pw"), 0, QStringLiteral("B03"));
+    Tpasswd_full *w = openWindow<Tpasswd_full>();
+    login(w, QStringLiteral("clerk"), QStringLiteral("pw"));
+    ASSERT_EQ(App.UserLevel, 4);
+    login(w, QStringLiteral("ghost"), QStringLiteral("pw"));
+    EXPECT_EQ(App.UserLevel, 0);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_TRUE(w->Label9->text().isEmpty());
+    EXPECT_TRUE(w->Label14->text().isEmpty());
+    EXPECT_FALSE(w->Button2->isVisibleTo(w));
+    EXPECT_EQ(App.LoginSaleNo, QStringLiteral("A02")) << "the employee of the last real login stays";
+    w->Button2Click();
+    EXPECT_TRUE(App.WorkSaleNo.isEmpty());
+}
+
 TEST_F(LoginWindowTest, ALevelFourLoginAfterAnAdministratorHidesTheRegister)
 {
     addUser(QStringLiteral("clerk"), QStringLiteral("pw"), 4, QStringLiteral("A02"));
@@ -254,6 +272,32 @@ TEST_F(LoginWindowTest, ANewUserGetsLevelFiveAndAHashedPassword)
     // The new user can log in.
     login(w, QStringLiteral("ADM"), QStringLiteral("Secret1"));
     EXPECT_EQ(App.UserLevel, 5);
+}
+
+TEST_F(LoginWindowTest, ANewUserStartsWithTheEmployeeOnDisplay)
+{
+    Tpasswd_full *w = openAsAdmin();
+    w->addClick();
+    EXPECT_EQ(w->Edit7->text(), QStringLiteral("001"));
+    EXPECT_EQ(w->Edit9->text(), QStringLiteral("สมชาย ใจดี"));
+    w->Edit4->setText(QStringLiteral("second"));
+    w->Edit5->setText(QStringLiteral("pw"));
+    w->Edit6->setText(QStringLiteral("pw"));
+    w->saveClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT PER_NO FROM market WHERE USRNAME = 'second'")).toString(), QStringLiteral("001"));
+
+    // Another employee searched out goes with the next one.
+    w->addClick();
+    w->searchClick();
+    w->Edit8->setText(QStringLiteral("B"));
+    w->Edit8Enter();
+    w->closeSearchClick();
+    EXPECT_EQ(w->Edit7->text(), QStringLiteral("B03"));
+    w->Edit4->setText(QStringLiteral("third"));
+    w->Edit5->setText(QStringLiteral("pw"));
+    w->Edit6->setText(QStringLiteral("pw"));
+    w->saveClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT PER_NO FROM market WHERE USRNAME = 'third'")).toString(), QStringLiteral("B03"));
 }
 
 TEST_F(LoginWindowTest, AChosenLevelIsStored)
