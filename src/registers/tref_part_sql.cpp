@@ -23,10 +23,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString numberText(const QVariant &v)
 {
     return v.isNull() ? QStringLiteral("0") : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+// The box takes no more than limit characters typed, but never less than
+// the text it holds already.
+void limitTyping(QLineEdit *box, int limit)
+{
+    box->setMaxLength(std::max(limit, int(box->text().size())));
 }
 
 QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0)
@@ -236,6 +245,8 @@ void TRef_Part_Sql::clearForAdd()
     }
     proNoEdit->clear();
     proNameEdit->clear();
+    limitTyping(proNoEdit, 13);
+    limitTyping(proNameEdit, 40);
     proUnitEdit->clear();
     proGroupEdit->clear();
     taxRateEdit->setText(QStringLiteral("7"));
@@ -264,9 +275,10 @@ void TRef_Part_Sql::updateCommands(bool editState)
     digitChoice->setVisible(editState);
     sp2Edit->setReadOnly(!editState);
     // Stored codes and names may be longer than this register lets one type
-    // (the import takes the columns' full width); they show in full.
-    proNoEdit->setMaxLength(editState ? 13 : 32767);
-    proNameEdit->setMaxLength(editState ? 40 : 32767);
+    // (the import takes the columns' full width). A box cut to its limit
+    // would cut the stored value too, so a longer one keeps its length.
+    limitTyping(proNoEdit, editState ? 13 : 32767);
+    limitTyping(proNameEdit, editState ? 40 : 32767);
 }
 
 void TRef_Part_Sql::completeCode()

@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString numberText(const QVariant &v)
 {
@@ -125,7 +127,11 @@ bool TRef_Public::boxWritable(QWidget *box, bool editState) const
 
 void TRef_Public::showRecord(const QSqlRecord &r)
 {
-    proNoEdit->setText(r.value(QStringLiteral("PRO_NO")).toString());
+    // The box takes 5 characters typed; a longer stored code shows whole,
+    // so that an edit does not cut it.
+    const QString code = r.value(QStringLiteral("PRO_NO")).toString();
+    proNoEdit->setMaxLength(std::max(5, int(code.size())));
+    proNoEdit->setText(code);
     proNameEdit->setText(r.value(QStringLiteral("PRO_NAME")).toString());
     proUnitEdit->setText(r.value(QStringLiteral("PRO_UNIT")).toString());
     priceEdit->setText(numberText(r.value(QStringLiteral("PRO_SPRICE"))));
@@ -136,6 +142,7 @@ void TRef_Public::clearForAdd()
 {
     m_addedFrom = currentRecord().value(QStringLiteral("PRO_AUTO"));
     proNoEdit->clear();
+    proNoEdit->setMaxLength(5);
     proNameEdit->clear();
     priceEdit->setText(QStringLiteral("0"));
 }

@@ -272,6 +272,28 @@ TEST_F(ProductTest, EditCanChangeTheCodeAndKeepsTheOtherValues)
     EXPECT_EQ(w->proNoEdit->text(), "A2");
 }
 
+TEST_F(ProductTest, LongerStoredCodesAndNamesSurviveAnEdit)
+{
+    const QString code = "ABCDEFGHIJKLMNO";                // 15, as imported
+    const QString name = QString(50, QChar(0x0E01));       // 50
+    addProduct(code, name);
+    auto *w = open();
+    ASSERT_EQ(w->proNoEdit->text(), code);
+    clickButton(w, "แ&ก้ไข");
+    EXPECT_EQ(w->proNoEdit->text(), code);
+    EXPECT_EQ(w->proNameEdit->text(), name);
+    w->proUnitEdit->setText("โหล");
+    w->Button8Click();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(column("pro_name", code).toString(), name);
+    EXPECT_EQ(column("pro_unit", code).toString(), "โหล");
+
+    // A new product is still typed within the box limits.
+    clickButton(w, "เ&พิ่ม");
+    EXPECT_EQ(w->proNoEdit->maxLength(), 13);
+    EXPECT_EQ(w->proNameEdit->maxLength(), 40);
+}
+
 TEST_F(ProductTest, EditKeepsPriceLevelsSetApartFromTheSalePrice)
 {
     addProduct("A", "เอ", {{"sprice", 10.0}, {"sp2", 9.0}, {"sp3", 10.0}, {"sp4", 8.0}, {"sp5", 10.0}});

@@ -149,6 +149,20 @@ TEST_F(UtilityTest, EditUpdatesTheOneRowShownAndResetsTheStockFlag)
     EXPECT_EQ(w->proNameEdit->text(), "ค่าน้ำประปา");
 }
 
+TEST_F(UtilityTest, ALongerStoredCodeSurvivesAnEdit)
+{
+    exec("DELETE FROM public");
+    addUtility("WATER01", "ค่าน้ำ", "ลบ.ม.", 18, 7);
+    auto *w = openWindow<TRef_Public>();
+    EXPECT_EQ(w->proNoEdit->text(), "WATER01");
+    clickButton(w, "แ&ก้ไข");
+    w->priceEdit->setText("19");
+    w->saveClick();
+    EXPECT_EQ(rowCount("public", "PRO_NO = 'WATER01' AND PRO_SPRICE = 19"), 1);
+    clickButton(w, "เ&พิ่ม");
+    EXPECT_EQ(w->proNoEdit->maxLength(), 5);
+}
+
 TEST_F(UtilityTest, DeleteRemovesOnlyTheRowShown)
 {
     addUtility("W", "ค่าน้ำ เก่า", "ลบ.ม.", 15, 7);
