@@ -376,7 +376,9 @@ bool TRef_Part_Sql::values(RegisterValues &v)
             levels[i] = stored.isNull() || stored.toDouble() == oldSale ? sPrice : stored.toDouble();
         }
     }
-    if (proGroupEdit->text() == QLatin1String("9") && !numberOf(sp2Edit->text(), levels[0]))
+    // Only a lump box the user could see counts: a group typed as "9"
+    // without Enter leaves it hidden, holding nothing the user typed.
+    if (proGroupEdit->text() == QLatin1String("9") && !sp2Edit->isHidden() && !numberOf(sp2Edit->text(), levels[0]))
         return false;
 
     v = {{QStringLiteral("pro_no"), proNoEdit->text()},

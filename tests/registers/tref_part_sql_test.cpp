@@ -343,6 +343,17 @@ TEST_F(ProductTest, LaundryProductSavesItsLumpPrice)
     EXPECT_EQ(levels("L2"), (QList<double>{30, 400, 30, 30, 30}));
 }
 
+TEST_F(ProductTest, AHiddenLumpBoxIsNotSaved)
+{
+    auto *w = open();
+    typeNew(w, "L3", "30");
+    w->proGroupEdit->setText("9");   // no Enter: the lump box stays hidden
+    ASSERT_TRUE(w->sp2Edit->isHidden());
+    w->Button8Click();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(levels("L3"), (QList<double>{30, 30, 30, 30, 30}));
+}
+
 TEST_F(ProductTest, EnterInTheSalePriceOfGoodsLeadsToTheReorderLevel)
 {
     auto *w = open();
