@@ -87,8 +87,16 @@ bool buildTemp(const QString &dbFile, const QString &tmp, bool reindex, QString 
 }
 
 // One rename, so the database file is either the old one or the new one.
+// The new file is made with the engine's default mode; on a shared data
+// folder the old file's mode is what lets the other workstations write, so
+// the copy takes it over first.
 bool putInPlace(const QString &tmp, const QString &dbFile, QString *error)
 {
+    if (!QFile::setPermissions(tmp, QFile::permissions(dbFile))) {
+        *error = QStringLiteral("%1: ไม่สามารถกำหนดสิทธิ์ของไฟล์ได้").arg(tmp);
+        removeTemp(tmp);
+        return false;
+    }
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(tmp.toStdWString()), std::filesystem::path(dbFile.toStdWString()), ec);
     if (ec) {

@@ -46,6 +46,16 @@ protected:
             EXPECT_EQ(prompts.shown[0].text, text);
         }
     }
+    // A mode the engine would not give a new file: the share's group may write.
+    static constexpr QFile::Permissions kShared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ReadOther;
+    void shareFile() const { ASSERT_TRUE(QFile::setPermissions(dbFile(), kShared)); }
+    QFile::Permissions mode() const
+    {
+        return QFile::permissions(dbFile()) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                               | QFile::WriteOther | QFile::ExeOther);
+    }
     QTemporaryDir programDir;
 };
 
@@ -88,6 +98,7 @@ TEST_F(DataToolsTest, RepairRebuildsADamagedIndex)
     exec("PRAGMA writable_schema = OFF");
     db.close();
     ASSERT_NE(integrity(), QStringLiteral("ok"));
+    shareFile();
 
     auto *w = openTools();
     ASSERT_NE(w, nullptr);
@@ -95,6 +106,7 @@ TEST_F(DataToolsTest, RepairRebuildsADamagedIndex)
     expectOneMessage(ScriptedPrompts::Kind::Info, kDone);
     EXPECT_EQ(integrity(), QStringLiteral("ok"));
     EXPECT_FALSE(tempLeft());
+    EXPECT_EQ(mode(), kShared) << "the rebuilt file keeps the old file's mode";
     ASSERT_TRUE(db.open(dbFile()));
     EXPECT_EQ(rowCount("probe"), 200);
     EXPECT_EQ(value("SELECT a FROM probe INDEXED BY probe_a WHERE b = 'row 900'").toInt(), 99);
@@ -132,6 +144,7 @@ TEST_F(DataToolsTest, CompactionShrinksTheFileAndKeepsEveryRow)
     exec("DELETE FROM bulk WHERE n >= 10");
     exec("INSERT INTO sale (SALE_NO, SALE_NAME) VALUES ('001', 'สมชาย')");
     db.close();
+    shareFile();
     const qint64 before = QFileInfo(dbFile()).size();
 
     auto *w = openTools();
@@ -140,6 +153,7 @@ TEST_F(DataToolsTest, CompactionShrinksTheFileAndKeepsEveryRow)
     expectOneMessage(ScriptedPrompts::Kind::Info, kDone);
     EXPECT_LT(QFileInfo(dbFile()).size(), before / 2);
     EXPECT_FALSE(tempLeft());
+    EXPECT_EQ(mode(), kShared) << "the compacted file keeps the old file's mode";
     EXPECT_TRUE(w->repairButton->isEnabled());
     EXPECT_TRUE(w->compactButton->isEnabled());
     EXPECT_EQ(integrity(), QStringLiteral("ok"));
