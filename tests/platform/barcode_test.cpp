@@ -119,6 +119,52 @@ TEST(Barcode, PrintedItemsDecodeToTheirValues)
                                            "CODE-39:TENANT42", "CODE-39:CODE39W"}));
 }
 
+TEST(Barcode, AGrowingItemTakesItsSymbolsWidthWhenWiderThanItsBox)
+{
+    struct Case {
+        Symbology symbology;
+        const char *value;
+        double boxWidth;
+        bool grow;
+        double expectedWidth;
+    };
+    // One module is a 96-dpi pixel: EAN-13 is 113 modules with its quiet
+    // zones; Code 128 of thirteen digits 143.
+    const double module = 25.4 / 96;
+    const std::vector<Case> cases{
+        {Symbology::Ean13, "885000000000", 29.90, true, 29.90},   // fits: stays
+        {Symbology::Ean13, "885000000000", 20.00, true, 113 * module},
+        {Symbology::Code128, "8850000000003", 31.75, true, 143 * module},
+        {Symbology::Code128, "8850000000003", 31.75, false, 31.75},   // keeps its box
+        {Symbology::Code128, "A1", 31.75, true, 31.75},
+    };
+    report::Layout layout;
+    layout.setPage(report::PageSetup::custom(160, 220));
+    auto &d = layout.detail(200);
+    for (size_t i = 0; i < cases.size(); ++i)
+        d.barcode(QStringLiteral("b%1").arg(i), {5, 5 + 25.0 * i, cases[i].boxWidth, 15},
+                  cases[i].symbology, cases[i].value)
+            .growToSymbol(cases[i].grow);
+    const report::PageModel m = layout.render();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const report::PageItem *it = m.pages[0].find(QStringLiteral("b%1").arg(i));
+        ASSERT_NE(it, nullptr);
+        EXPECT_NEAR(it->rect.width(), cases[i].expectedWidth, 1e-6);
+        EXPECT_DOUBLE_EQ(it->rect.left(), 5.0);
+        EXPECT_DOUBLE_EQ(it->rect.height(), 15.0);
+    }
+
+    // The grown symbol reads back.
+    report::Layout one;
+    one.setPage(report::PageSetup::custom(60, 25));
+    one.detail(25).barcode("c128", {5, 5, 31.75, 15}, Symbology::Code128, "8850000000003").growToSymbol();
+    QTemporaryDir dir;
+    const QString png = dir.filePath("grown.png");
+    ASSERT_TRUE(report::writePng(one.render(), 0, png, 300));
+    EXPECT_EQ(decoded(png), QSet<QString>{"CODE-128:8850000000003"});
+}
+
 TEST(Barcode, WidgetDrawsTheCompletedValue)
 {
     barcode::BarcodeWidget w;

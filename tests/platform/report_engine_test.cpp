@@ -146,6 +146,36 @@ TEST(ReportPagination, SummaryFollowsTheLastRowOrMovesToANewPage)
     }
 }
 
+TEST(ReportPagination, APageFooterSumCountsOnlyTheRowsOnItsPage)
+{
+    SmallLayout s;
+    s.layout.addSum("qty", "PRO_QTY");
+    s.layout.pageFooter().computed("sum", {40, 0, 40, 5}, [&s](const Context &) {
+        return QString::number(s.layout.sum("qty"));
+    });
+    s.layout.detail().computed("running", {40, 0, 20, 5}, [&s](const Context &) {
+        return QString::number(s.layout.sum("qty"));
+    });
+    s.layout.setRows(rowsFor(QStringList(8, "X")));   // quantities 1 to 8
+    const PageModel m = s.layout.render();
+    ASSERT_EQ(m.pageCount(), 2);
+    // Row 7 went to page 2: page 1 closes with 1 + ... + 6.
+    EXPECT_EQ(textsOf(m, "sum"), (QStringList{"21", "36"}));
+    EXPECT_EQ(textsOf(m, "running"), (QStringList{"1", "3", "6", "10", "15", "21", "28", "36"}));
+}
+
+TEST(ReportPagination, ANegativeMarginCountsAsNone)
+{
+    SmallLayout s;
+    s.layout.page().margins = QMarginsF(10, 15, 0, 12.5 - 15);   // bottom worked out from the top
+    s.layout.setRows(rowsFor(QStringList(6, "X")));
+    const PageModel m = s.layout.render();
+    EXPECT_EQ(m.margins, QMarginsF(10, 15, 0, 0));
+    ASSERT_EQ(m.pageCount(), 1);
+    // The footer ends at the paper's edge, not 2.5 mm past it.
+    EXPECT_DOUBLE_EQ(m.pages[0].find("pageNo")->rect.top(), 90.0);
+}
+
 TEST(ReportPagination, ABandTallerThanTheBodyPrintsOnceInsteadOfLooping)
 {
     SmallLayout s;

@@ -1,7 +1,10 @@
 #include "harness/pty_pair.h"
 #include "platform/serial/serial_port.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +61,29 @@ TEST_F(SerialTest, SentBytesArriveAtTheOtherEnd)
         port.sendChar('0');
     }
     EXPECT_EQ(pty.readFor(300), QByteArray("00"));
+}
+
+TEST_F(SerialTest, APortRunsAt9600EightNoneOneWithTheFlowControlAsked)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok()) << pty.error().toStdString();
+    serial::setPortMapper([&pty](int) { return pty.deviceA(); });
+    // The line settings are the terminal's, seen from any handle on it.
+    const int fd = ::open(pty.deviceA().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    for (auto flow : {serial::FlowControl::XonXoff, serial::FlowControl::None}) {
+        serial::Port port;
+        ASSERT_TRUE(port.open("5", flow)) << port.errorString().toStdString();
+        termios t{};
+        ASSERT_EQ(::tcgetattr(fd, &t), 0);
+        EXPECT_EQ(::cfgetospeed(&t), speed_t(B9600));
+        EXPECT_EQ(::cfgetispeed(&t), speed_t(B9600));
+        EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS8));
+        EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+        const tcflag_t xonxoff = t.c_iflag & (IXON | IXOFF);
+        EXPECT_EQ(xonxoff, flow == serial::FlowControl::XonXoff ? tcflag_t(IXON | IXOFF) : tcflag_t(0));
+    }
+    ::close(fd);
 }
 
 TEST_F(SerialTest, NoPortOrADeadDeviceFailsWithAReason)

@@ -101,6 +101,7 @@ Symbol encode(Symbology symbology, const QString &value, const Options &options)
         data = data.toUpper();
         out.encoded = data + code39CheckCharacter(data);
     }
+    out.unitsPerModule = 2.0 * (z->scale > 0 ? z->scale : 1.0);
     out.width = z->vector->width;
     out.height = z->vector->height;
     for (auto *r = z->vector->rectangles; r; r = r->next)
@@ -110,6 +111,13 @@ Symbol encode(Symbology symbology, const QString &value, const Options &options)
         out.texts.push_back({s->x, s->y, s->fsize, s->halign,
                              QString::fromUtf8(reinterpret_cast<const char *>(s->text), s->length)});
     return out;
+}
+
+double naturalWidthMm(const Symbol &symbol, double moduleMm)
+{
+    if (!symbol.ok || symbol.unitsPerModule <= 0)
+        return 0;
+    return symbol.width / symbol.unitsPerModule * moduleMm;
 }
 
 void paint(QPainter &painter, const QRectF &box, const Symbol &symbol, const Options &options)

@@ -54,6 +54,7 @@ struct Symbol {
     QString encoded;          // the value as encoded (EAN-13 after completion)
     double width = 0;         // whole symbol, quiet zones included
     double height = 0;
+    double unitsPerModule = 2;   // zint's vector units in one module (narrowest bar)
     std::vector<Bar> bars;    // EAN-13 guard bars come out longer than the rest
     std::vector<Text> texts;
 };
@@ -61,6 +62,13 @@ struct Symbol {
 // Encodes value (an EAN-13 value is completed first, see ean13Normalised,
 // and only its first thirteen characters go into the symbol).
 Symbol encode(Symbology symbology, const QString &value, const Options &options = {});
+
+// A symbol's own width in millimetres, quiet zones included, when each
+// module is moduleMm wide; 0 for a symbol that could not be encoded. The
+// default module is one pixel of a 96-dpi screen, the size label designs
+// were drawn at (an EAN-13 symbol is then 29.9 mm wide).
+inline constexpr double kScreenModuleMm = 25.4 / 96;
+double naturalWidthMm(const Symbol &symbol, double moduleMm = kScreenModuleMm);
 
 // Draws value into box (painter coordinates). A value the symbology cannot
 // encode leaves the box as the background alone: no bars, no error.

@@ -42,6 +42,11 @@ struct FontSpec {
 struct BarcodeSpec {
     barcode::Symbology symbology = barcode::Symbology::Ean13;
     barcode::Options options;
+    // Widen the box to the right to the symbol's own width (at moduleMm a
+    // module) when the symbol is wider than the box; off, the bars are
+    // narrowed into the box.
+    bool growToSymbol = false;
+    double moduleMm = barcode::kScreenModuleMm;
 };
 
 // One item of a band. All members are public: the hooks change an item's
@@ -98,6 +103,7 @@ public:
     Item &hidden() { visible = false; return *this; }
     Item &showBarcodeText(bool on) { barcode.options.showText = on; return *this; }
     Item &barcodeCheckDigit(bool on) { barcode.options.checkDigit = on; return *this; }
+    Item &growToSymbol(bool on = true) { barcode.growToSymbol = on; return *this; }
 };
 
 }  // namespace report

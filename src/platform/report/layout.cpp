@@ -5,6 +5,7 @@
 #include "platform/report/print_sink.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QPointer>
 #include <QSqlQuery>
 
@@ -234,7 +235,10 @@ private:
     }
     void startPage();
     void finishPage();
-    void printBand(Band *band, const Row &row, int rowNumber, bool isPageBand = false);
+    // placing runs once the band's page is settled, just before its items
+    // are placed.
+    void printBand(Band *band, const Row &row, int rowNumber, bool isPageBand = false,
+                   const std::function<void()> &placing = {});
     void placeItems(Band &band, const Context &ctx, double top);
     QImage imageFor(const Item &item);
 
@@ -265,7 +269,11 @@ PageModel Generator::run()
 
     m_model.jobName = L.jobName();
     m_model.pageSize = L.page().size;
-    m_model.margins = L.page().margins;
+    // A margin below zero (a bottom margin worked out from a large top one)
+    // would put the page footer past the paper's edge; it counts as none.
+    const QMarginsF &mg = L.page().margins;
+    m_model.margins = QMarginsF(std::max(0.0, mg.left()), std::max(0.0, mg.top()),
+                                std::max(0.0, mg.right()), std::max(0.0, mg.bottom()));
     m_model.copies = std::max(1, L.page().copies);
     m_currentRow = &m_empty;
 
@@ -298,17 +306,26 @@ PageModel Generator::run()
         for (int g = firstNew; g < groups; ++g)
             printBand(L.m_groups[g]->headerBand(), row, i + 1);
 
-        for (auto &[n, s] : L.m_sums)
-            s.add(row);
-        for (int g = 0; g < groups; ++g) {
-            Group &grp = *L.m_groups[g];
-            for (auto &[n, s] : grp.m_sums)
+        // The row counts in the sums once its detail band has its page, so
+        // that a page footer closing the page before it does not count it;
+        // a detail band that does not print counts the row all the same.
+        bool counted = false;
+        auto count = [&] {
+            if (counted)
+                return;
+            counted = true;
+            for (auto &[n, s] : L.m_sums)
                 s.add(row);
-            ++grp.m_rows;
-            grp.m_last = row;
-        }
-
-        printBand(L.detailBand(), row, i + 1);
+            for (int g = 0; g < groups; ++g) {
+                Group &grp = *L.m_groups[g];
+                for (auto &[n, s] : grp.m_sums)
+                    s.add(row);
+                ++grp.m_rows;
+                grp.m_last = row;
+            }
+        };
+        printBand(L.detailBand(), row, i + 1, false, count);
+        count();
 
         // Footers of the groups that end with this row, innermost first.
         int firstEnding = groups;
@@ -365,7 +382,8 @@ void Generator::finishPage()
     m_pageOpen = false;
 }
 
-void Generator::printBand(Band *band, const Row &row, int rowNumber, bool isPageBand)
+void Generator::printBand(Band *band, const Row &row, int rowNumber, bool isPageBand,
+                          const std::function<void()> &placing)
 {
     if (!band || !band->enabled)
         return;
@@ -382,6 +400,8 @@ void Generator::printBand(Band *band, const Row &row, int rowNumber, bool isPage
         startPage();
         ctx.page = int(m_model.pages.size());
     }
+    if (placing)
+        placing();
     placeItems(*band, ctx, m_y);
     m_y += band->height;
     if (!isPageBand)
@@ -459,6 +479,13 @@ void Generator::placeItems(Band &band, const Context &ctx, double top)
             if (it.barcode.symbology == barcode::Symbology::Ean13)
                 value = barcode::ean13Normalised(value).left(13);
             out.text = value;
+            if (it.barcode.growToSymbol) {
+                const double natural = barcode::naturalWidthMm(
+                    barcode::encode(it.barcode.symbology, value, it.barcode.options),
+                    it.barcode.moduleMm);
+                if (natural > out.rect.width())
+                    out.rect.setWidth(natural);
+            }
             break;
         }
         case ItemKind::Line:

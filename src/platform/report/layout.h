@@ -194,7 +194,9 @@ public:
     void setRecord(const QString &name, const Row &row) { m_records[name] = row; }
     Row record(const QString &name) const { return m_records.value(name); }
 
-    // Sums over all rows.
+    // Sums over all rows. A row counts from the placing of its detail band
+    // on: that band's items see it, the band's own hook not yet, and the
+    // footer of a page the row did not fit on never does.
     Sum &addSum(const QString &name, const QString &field);
     Sum &addSum(const QString &name, std::function<double(const Row &)> of);
     double sum(const QString &name) const;
