@@ -214,7 +214,14 @@ void TRef_Accessory::showPhoto(const QString &code)
 
 void TRef_Accessory::SpeedButton3Click()
 {
+    // The edit goes on in the page on display: the table page has boxes of
+    // its own.
+    const bool table = isTableShown();
     editClick();
+    if (table && isEditState()) {
+        stack->setCurrentWidget(tablePage);
+        tableNameEdit->setFocus();
+    }
 }
 
 void TRef_Accessory::copyTableBoxes()

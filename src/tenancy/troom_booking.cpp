@@ -2,9 +2,9 @@
 
 #include "common/app_state.h"
 #include "common/credit_terms.h"
+#include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "platform/thai_date_edit.h"
@@ -1149,6 +1149,5 @@ bool Troom_booking::eventFilter(QObject *watched, QEvent *event)
 
 void Troom_booking::helpClick()
 {
-    const QString video = m_openMode == 1 ? QStringLiteral("room_open.avi") : QStringLiteral("room_close.avi");
-    Shell::current().open(Files::join(QCoreApplication::applicationDirPath(), QStringLiteral("video"), video));
+    Shell::current().open(HelpFiles::video(m_openMode == 1 ? QStringLiteral("room_open.mp4") : QStringLiteral("room_close.mp4")));
 }

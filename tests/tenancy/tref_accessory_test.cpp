@@ -146,6 +146,7 @@ TEST_F(RoomRegisterTest, TheTablePageMirrorsTheFormPage)
     EXPECT_EQ(w->listModel()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("แฟ้มรูปห้องพัก"));
     EXPECT_EQ(w->listModel()->index(0, 5).data().toString(), QStringLiteral("B01.jpg"));
     w->SpeedButton3Click();
+    EXPECT_TRUE(w->isTableShown());   // the edit stays on the page on display
     EXPECT_FALSE(w->tableNameEdit->isReadOnly());
     w->tableNameEdit->setText(QStringLiteral("ชื่อจากตาราง"));
     w->tablePriceEdit->setText(QStringLiteral("999"));

@@ -447,7 +447,7 @@ TEST_F(BookingTest, HelpOpensTheVideoOfTheMode)
     ASSERT_NE(w, nullptr);
     w->helpClick();
     ASSERT_EQ(shell.opened.size(), 1);
-    EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("room_close.avi")));
+    EXPECT_EQ(shell.opened[0], QStringLiteral("help_video/room_close.mp4"));
 }
 
 } // namespace
