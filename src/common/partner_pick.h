@@ -36,8 +36,14 @@ public:
 // no receiver any more.
 class PartnerPick {
 public:
-    void start(ChildWindow *asker) { m_asker = asker; }
+    void start(ChildWindow *asker)
+    {
+        m_asker = asker;
+        m_forPick = asker != nullptr;
+    }
     void end() { m_asker.clear(); }
+    // Was the register opened to pick (whatever became of the pick since)?
+    bool openedForPick() const { return m_forPick; }
     // The asking window while the pick stands and the window is open.
     PartnerReceiver *receiver() const
     {
@@ -49,4 +55,5 @@ public:
 
 private:
     QPointer<ChildWindow> m_asker;
+    bool m_forPick = false;
 };

@@ -330,6 +330,7 @@ void RegisterWindow::addClick()
 {
     if (isEditState())
         return;
+    leaveSearchPanel();
     enterEditState();
     RegisterMode = QStringLiteral("add");
     m_rememberedRow = m_row;
@@ -347,6 +348,7 @@ void RegisterWindow::editClick()
     // The edit starts from the stored row, whatever was typed into a box
     // that takes typing while browsing.
     showCurrent();
+    leaveSearchPanel();
     enterEditState();
     RegisterMode = QStringLiteral("edit");
     m_rememberedRow = m_row;
@@ -475,6 +477,14 @@ void RegisterWindow::helpClick()
 // --- search
 
 bool RegisterWindow::isSearchShown() const { return stack->currentWidget() == searchPanel; }
+
+void RegisterWindow::leaveSearchPanel()
+{
+    // The boxes are about to be typed into, so a panel left open over them
+    // gives way; other pages of a register stay as they are.
+    if (isSearchShown())
+        stack->setCurrentWidget(page);
+}
 
 void RegisterWindow::searchClick()
 {

@@ -207,6 +207,7 @@ private:
     void buildSearchPanel();
     void readSearchGrid();
     void locateSearchText();
+    void leaveSearchPanel();
     void releaseQueries();
     void moveFocusAfter(QWidget *box);
 

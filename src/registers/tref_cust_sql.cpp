@@ -113,7 +113,9 @@ TRef_Cust_Sql *TRef_Cust_Sql::pickFor(ChildWindow *asker)
 
 void TRef_Cust_Sql::FormActivate()
 {
-    closeButton->setText(App.CustPickMode == QLatin1String("1") ? QStringLiteral("กลับใช้ข้อมูลนี้") : QStringLiteral("เลิก"));
+    // The caption follows this window's own pick, not a mode another window
+    // may have left standing.
+    closeButton->setText(m_pick.openedForPick() ? QStringLiteral("กลับใช้ข้อมูลนี้") : QStringLiteral("เลิก"));
     try {
         const SystemSettings s = SystemSettings::read(Database1);
         ofName = s.text(QStringLiteral("OF_NAME"));
@@ -126,27 +128,28 @@ void TRef_Cust_Sql::FormActivate()
 
 void TRef_Cust_Sql::FormClose()
 {
-    if (App.CustPickMode == QLatin1String("1")) {
-        if (PartnerReceiver *receiver = m_pick.receiver()) {
-            const QSqlRecord r = currentRecord();
-            if (!r.isEmpty()) {
-                PartnerRecord p;
-                p.code = r.value(QStringLiteral("cust_no")).toString();
-                p.name = r.value(QStringLiteral("cust_name")).toString();
-                p.birth = r.value(QStringLiteral("cust_birth")).toString();
-                p.card = r.value(QStringLiteral("cust_card")).toString();
-                p.commission = r.value(QStringLiteral("cust_com")).toDouble();
-                p.add1 = r.value(QStringLiteral("cust_add1")).toString();
-                p.add2 = r.value(QStringLiteral("cust_add2")).toString();
-                p.add4 = r.value(QStringLiteral("cust_add4")).toString();
-                p.zip = r.value(QStringLiteral("cust_zip")).toString();
-                p.tel = r.value(QStringLiteral("cust_tel")).toString();
-                p.fax = r.value(QStringLiteral("cust_fax")).toString();
-                p.credit = r.value(QStringLiteral("cust_cre")).toString();
-                p.discount = r.value(QStringLiteral("cust_disc")).toDouble();
-                receiver->receiveCustomer(p);
-                receiver->UpdateDueDate();
-            }
+    // Only the window that asked gets the partner, and only while it is open
+    // and the pick was not cancelled; the shared mode text may have been reset
+    // by a register opened from the menu meanwhile.
+    if (PartnerReceiver *receiver = m_pick.receiver()) {
+        const QSqlRecord r = currentRecord();
+        if (!r.isEmpty()) {
+            PartnerRecord p;
+            p.code = r.value(QStringLiteral("cust_no")).toString();
+            p.name = r.value(QStringLiteral("cust_name")).toString();
+            p.birth = r.value(QStringLiteral("cust_birth")).toString();
+            p.card = r.value(QStringLiteral("cust_card")).toString();
+            p.commission = r.value(QStringLiteral("cust_com")).toDouble();
+            p.add1 = r.value(QStringLiteral("cust_add1")).toString();
+            p.add2 = r.value(QStringLiteral("cust_add2")).toString();
+            p.add4 = r.value(QStringLiteral("cust_add4")).toString();
+            p.zip = r.value(QStringLiteral("cust_zip")).toString();
+            p.tel = r.value(QStringLiteral("cust_tel")).toString();
+            p.fax = r.value(QStringLiteral("cust_fax")).toString();
+            p.credit = r.value(QStringLiteral("cust_cre")).toString();
+            p.discount = r.value(QStringLiteral("cust_disc")).toDouble();
+            receiver->receiveCustomer(p);
+            receiver->UpdateDueDate();
         }
     }
     m_pick.end();

@@ -72,32 +72,35 @@ TRef_Supply_Sql *TRef_Supply_Sql::pickFor(ChildWindow *asker)
 
 void TRef_Supply_Sql::FormActivate()
 {
-    closeButton->setText(App.SupplyPickMode == QLatin1String("1") ? QStringLiteral("กลับใช้ข้อมูลนี้") : QStringLiteral("เลิก"));
+    // The caption follows this window's own pick, not a mode another window
+    // may have left standing.
+    closeButton->setText(m_pick.openedForPick() ? QStringLiteral("กลับใช้ข้อมูลนี้") : QStringLiteral("เลิก"));
     RegisterWindow::FormActivate();
 }
 
 void TRef_Supply_Sql::FormClose()
 {
-    if (App.SupplyPickMode == QLatin1String("1")) {
-        if (PartnerReceiver *receiver = m_pick.receiver()) {
-            const QSqlRecord r = currentRecord();
-            if (!r.isEmpty()) {
-                PartnerRecord p;
-                p.code = r.value(QStringLiteral("CUST_NO")).toString();
-                p.name = r.value(QStringLiteral("CUST_NAME")).toString();
-                p.card = r.value(QStringLiteral("CUST_CARD")).toString();
-                p.birth = r.value(QStringLiteral("CUST_BIRTH")).toString();
-                p.add1 = r.value(QStringLiteral("CUST_ADD1")).toString();
-                p.add2 = r.value(QStringLiteral("CUST_ADD2")).toString();
-                p.add4 = r.value(QStringLiteral("CUST_ADD4")).toString();
-                p.zip = r.value(QStringLiteral("CUST_ZIP")).toString();
-                p.tel = r.value(QStringLiteral("CUST_TEL")).toString();
-                p.fax = r.value(QStringLiteral("CUST_FAX")).toString();
-                p.credit = r.value(QStringLiteral("CUST_CRE")).toString();
-                p.discount = r.value(QStringLiteral("CUST_DISC")).toDouble();
-                receiver->receiveSupplier(p);
-                receiver->UpdateDueDate();
-            }
+    // Only the window that asked gets the partner, and only while it is open
+    // and the pick was not cancelled; the shared mode text may have been reset
+    // by a register opened from the menu meanwhile.
+    if (PartnerReceiver *receiver = m_pick.receiver()) {
+        const QSqlRecord r = currentRecord();
+        if (!r.isEmpty()) {
+            PartnerRecord p;
+            p.code = r.value(QStringLiteral("CUST_NO")).toString();
+            p.name = r.value(QStringLiteral("CUST_NAME")).toString();
+            p.card = r.value(QStringLiteral("CUST_CARD")).toString();
+            p.birth = r.value(QStringLiteral("CUST_BIRTH")).toString();
+            p.add1 = r.value(QStringLiteral("CUST_ADD1")).toString();
+            p.add2 = r.value(QStringLiteral("CUST_ADD2")).toString();
+            p.add4 = r.value(QStringLiteral("CUST_ADD4")).toString();
+            p.zip = r.value(QStringLiteral("CUST_ZIP")).toString();
+            p.tel = r.value(QStringLiteral("CUST_TEL")).toString();
+            p.fax = r.value(QStringLiteral("CUST_FAX")).toString();
+            p.credit = r.value(QStringLiteral("CUST_CRE")).toString();
+            p.discount = r.value(QStringLiteral("CUST_DISC")).toDouble();
+            receiver->receiveSupplier(p);
+            receiver->UpdateDueDate();
         }
     }
     m_pick.end();

@@ -4,6 +4,7 @@
 #include "registers/register_window.h"
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -29,6 +30,7 @@ public:
     }
     QLineEdit *codeEdit, *nameEdit, *amountEdit;
     bool onLeave = false;
+    std::function<void()> whenWritten;
 
 protected:
     QString tableName() const override { return QStringLiteral("thing"); }
@@ -67,6 +69,11 @@ protected:
              {QStringLiteral("t_name"), nameEdit->text()},
              {QStringLiteral("t_amount"), amount}};
         return true;
+    }
+    void afterWrite() override
+    {
+        if (whenWritten)
+            whenWritten();
     }
     bool insertValues(RegisterValues &v) override { return values(v); }
     bool updateValues(RegisterValues &v) override { return values(v); }
@@ -182,10 +189,40 @@ TEST_F(RegisterWindowTest, FailedWriteKeepsTheTypedValuesAndTheEditState)
     EXPECT_EQ(w->RegisterMode, "add");
     EXPECT_EQ(w->nameEdit->text(), "date");
     EXPECT_TRUE(w->saveButton->isEnabled());
+    // A move would overwrite the typed values with a stored row.
+    EXPECT_FALSE(w->navigator->isEnabled());
     EXPECT_EQ(rowCount("thing"), 3);
     w->amountEdit->setText("4");
     w->saveClick();
     EXPECT_EQ(nameOf("D4"), "date");
+}
+
+TEST_F(RegisterWindowTest, ARefreshThatFailsAfterAGoodWriteIsNoFailedSave)
+{
+    auto *w = openWindow<TThing>();
+    w->whenWritten = [this] { exec(QStringLiteral("ALTER TABLE thing RENAME TO thing_moved")); };
+    w->addClick();
+    w->codeEdit->setText("D4");
+    w->nameEdit->setText("date");
+    w->saveClick();
+    EXPECT_FALSE(prompts.saw("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
+    EXPECT_FALSE(prompts.shown.isEmpty());   // the engine's message about the list
+    EXPECT_EQ(w->RegisterMode, "normal");
+    EXPECT_FALSE(w->saveButton->isEnabled());
+    EXPECT_EQ(value("SELECT t_name FROM thing_moved WHERE t_no = 'D4'").toString(), "date");
+}
+
+TEST_F(RegisterWindowTest, AddAndEditLeaveAnOpenSearchPanel)
+{
+    auto *w = openWindow<TThing>();
+    for (void (TThing::*command)() : {&TThing::addClick, &TThing::editClick}) {
+        w->searchClick();
+        ASSERT_TRUE(w->isSearchShown());
+        (w->*command)();
+        EXPECT_FALSE(w->isSearchShown());
+        EXPECT_TRUE(w->nameEdit->isVisibleTo(w));
+        w->cancelClick();
+    }
 }
 
 TEST_F(RegisterWindowTest, AFailingCheckWritesNothing)

@@ -123,6 +123,22 @@ TEST_F(CustTest, NewCodesCountFromTheHighestDigitOnlyCode)
     }
 }
 
+TEST_F(CustTest, TwoWorkstationsAddingAtOnceGetCodesOfTheirOwn)
+{
+    auto *first = openFromMenu();
+    auto *second = openFromMenu();
+    typeNew(first, "first");
+    typeNew(second, "second");
+    first->Button8Click();
+    second->Button8Click();   // the code is made at save, after the other's row
+    EXPECT_EQ(column("cust_name", "0000001").toString(), "first");
+    EXPECT_EQ(column("cust_name", "0000002").toString(), "second");
+    EXPECT_EQ(second->custNoEdit->text(), "0000002");
+    // The table itself refuses a second row under a code.
+    EXPECT_THROW(addCustomer("0000001", "again"), DbError);
+    EXPECT_EQ(rowCount("customer"), 2);
+}
+
 TEST_F(CustTest, AutoPasswordIsRandomShownOnceAndStoredAsHash)
 {
     auto *w = openFromMenu();
@@ -420,6 +436,21 @@ TEST_F(CustTest, RegisterFromTheMenuHandsNothingBack)
     closeAndSettle(w);
     EXPECT_TRUE(doc->events.isEmpty());
     EXPECT_EQ(App.CustPickMode, "0");
+}
+
+TEST_F(CustTest, PickStaysWithItsWindowWhenTheMenuOpensAnotherRegister)
+{
+    addCustomer("0000001", "one");
+    auto *doc = openWindow<PickingWindow>();
+    auto *picker = TRef_Cust_Sql::pickFor(doc);
+    auto *plain = openFromMenu();   // resets the shared mode to "0"
+    EXPECT_EQ(plain->closeButton->text(), "เลิก");
+    EXPECT_EQ(picker->closeButton->text(), "กลับใช้ข้อมูลนี้");
+    closeAndSettle(plain);
+    EXPECT_TRUE(doc->events.isEmpty());
+    closeAndSettle(picker);
+    EXPECT_EQ(doc->events, QStringList({"customer", "due date"}));
+    EXPECT_EQ(doc->received.code, "0000001");
 }
 
 TEST_F(CustTest, AskingWindowClosedMeanwhileGetsNothing)

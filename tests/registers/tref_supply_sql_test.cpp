@@ -239,6 +239,20 @@ TEST_F(SupplyTest, PickHandsTheSupplierBackOnlyWhileItStands)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(SupplyTest, ARegisterFromTheMenuIsNoPickerWhateverTheSharedMode)
+{
+    addSupplier("S01", "one");
+    auto *purchase = openWindow<PurchaseWindow>();
+    auto *picker = TRef_Supply_Sql::pickFor(purchase);
+    auto *plain = openFromMenu();   // the menu leaves the shared mode at "1"
+    EXPECT_EQ(plain->closeButton->text(), "เลิก");
+    closeAndSettle(plain);
+    EXPECT_TRUE(purchase->events.isEmpty());
+    EXPECT_EQ(picker->closeButton->text(), "กลับใช้ข้อมูลนี้");
+    closeAndSettle(picker);
+    EXPECT_EQ(purchase->events, QStringList({"supplier", "due date"}));
+}
+
 TEST_F(SupplyTest, EnvelopeIsAddressedToTheSupplier)
 {
     setSettings({{"OF_NAME", "Office"}, {"OF_ADD1", "1 Road"}, {"OF_ADD2", ""}, {"OF_ADD4", "Prov"}, {"OF_ZIP", "10110"}});
