@@ -394,9 +394,13 @@ void RegisterWindow::saveClick()
             } else {
                 const QString key = QStringLiteral(":po") + codeColumn();
                 params.insert(key, m_oldCode);
-                Database1.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
-                                   .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
-                               params);
+                // A row deleted by another workstation meanwhile takes no
+                // update: that is a failed save, not a saved one.
+                const int changed = Database1.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                                                            .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
+                                                        params);
+                if (changed < 1)
+                    throw DbError(QStringLiteral("no row under the old code"));
             }
             written = true;
         }

@@ -225,6 +225,32 @@ TEST_F(RegisterWindowTest, AddAndEditLeaveAnOpenSearchPanel)
     }
 }
 
+TEST_F(RegisterWindowTest, EditOfARowDeletedElsewhereIsAFailedSave)
+{
+    auto *w = openWindow<TThing>();
+    w->firstRow();
+    w->editClick();
+    w->nameEdit->setText("typed");
+    exec(QStringLiteral("DELETE FROM thing WHERE t_no = 'A1'"));   // another workstation
+    w->saveClick();
+    EXPECT_EQ(prompts.lastText(), "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+    EXPECT_EQ(w->RegisterMode, "edit");
+    EXPECT_EQ(w->nameEdit->text(), "typed");
+    EXPECT_EQ(rowCount("thing"), 2);
+}
+
+TEST_F(RegisterWindowTest, DeleteRefusedByTheEngineShowsItsMessage)
+{
+    exec(QStringLiteral("CREATE TRIGGER keep_things BEFORE DELETE ON thing BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    auto *w = openWindow<TThing>();
+    prompts.answer(true);
+    w->deleteClick();
+    EXPECT_TRUE(prompts.lastText().contains("kept")) << prompts.lastText().toStdString();
+    EXPECT_EQ(rowCount("thing"), 3);
+    EXPECT_EQ(w->rowCount(), 3);
+    EXPECT_EQ(w->codeEdit->text(), "C3");
+}
+
 TEST_F(RegisterWindowTest, AFailingCheckWritesNothing)
 {
     auto *w = openWindow<TThing>();
