@@ -514,8 +514,8 @@ protected:
     }
     void TearDown() override
     {
-        WindowFactory::withdraw(QStringLiteral("Tmobile"));
-        WindowFactory::withdraw(QStringLiteral("Tinstock"));
+        for (const char *name : {"Tmobile", "Tinstock", "Tmove_order", "Twork", "Tpos_sql"})
+            WindowFactory::withdraw(QLatin1String(name));
         MenuTest::TearDown();
     }
     static QMdiSubWindow *frameOf(QWidget *w) { return qobject_cast<QMdiSubWindow *>(w->parentWidget()); }
@@ -569,6 +569,55 @@ TEST_F(SingleWindowTest, ThePurchaseOrderCommandRefusesWhileThePurchaseWindowIsO
     action("mmorder")->trigger();
     ASSERT_EQ(open<StandInInstock>().size(), 1);
     EXPECT_EQ(open<StandInInstock>().first()->kind, 5);
+}
+
+template <bool AppState::*Flag> class StandInFor : public StandInWindow {
+public:
+    StandInFor() { flag = Flag; }
+};
+
+TEST_F(SingleWindowTest, EverySingleInstanceCommandOpensOnceAndThenOnlyRestores)
+{
+    provideStandIn<StandInFor<&AppState::MoveOrderIsOpen>>(QStringLiteral("Tmove_order"));
+    provideStandIn<StandInFor<&AppState::WorkIsOpen>>(QStringLiteral("Twork"));
+    provideStandIn<StandInFor<&AppState::PosIsOpen>>(QStringLiteral("Tpos_sql"));
+    const struct {
+        const char *command;
+        int kind;
+        const char *entryMode;   // nullptr: the command sets none
+    } commands[] = {
+        {"mminstock", 3, nullptr}, {"mmin_from_order", 3, nullptr}, {"mmoutstock", 1, "1"}, {"mm", 1, "1"},
+        {"mmedit", 1, "0"},        {"mmorder", 5, nullptr},         {"mmpos", 1, nullptr},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.command);
+        App.DocEntryMode = QStringLiteral("-");
+        App.DocKind = -1;
+        prompts.clear();
+        action(c.command)->trigger();
+        ASSERT_EQ(WindowHost::openWindows().size(), 1);
+        auto *w = dynamic_cast<StandInWindow *>(WindowHost::openWindows().first());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->kind, c.kind);
+        EXPECT_EQ(w->entryMode, c.entryMode ? QString::fromLatin1(c.entryMode) : QStringLiteral("-"));
+        frameOf(w)->showMinimized();
+
+        // A second use sets no opening values and makes no second window.
+        App.DocKind = -1;
+        action(c.command)->trigger();
+        ASSERT_EQ(WindowHost::openWindows().size(), 1);
+        EXPECT_EQ(WindowHost::openWindows().first(), w);
+        EXPECT_EQ(App.DocKind, -1);
+        if (QLatin1String(c.command) == QLatin1String("mmorder")) {
+            EXPECT_EQ(prompts.lastText(), QStringLiteral("มีข้อมูลรายการขายเปิดอยู่ กรุณาปิดก่อนทำรายการอื่น"));
+            EXPECT_TRUE(frameOf(w)->isMinimized()) << "the refusal leaves the window as it is";
+        } else {
+            EXPECT_TRUE(prompts.shown.isEmpty());
+            EXPECT_FALSE(frameOf(w)->isMinimized());
+        }
+        w->closeWindow();
+        closeAllWindows();
+    }
 }
 
 TEST_F(SingleWindowTest, AStaleOpenFlagDoesNotLockTheCommand)
