@@ -86,6 +86,18 @@ TEST_F(SaleTest, EditKeepsTheCommissionAndMayChangeTheCode)
     EXPECT_EQ(column("SALE_ADD1", "E7").toString(), "home one");
 }
 
+TEST_F(SaleTest, ARowStoredWithoutACommissionCanBeSaved)
+{
+    exec("INSERT INTO sale (SALE_NO, SALE_NAME, SALARY) VALUES ('E1', 'one', 100)");
+    auto *w = openWindow<TRef_Sale_Sql>();
+    w->editClick();
+    w->nameEdit->setText("one renamed");
+    w->saveClick();
+    EXPECT_EQ(w->RegisterMode, "normal");
+    EXPECT_EQ(column("SALE_NAME", "E1").toString(), "one renamed");
+    EXPECT_EQ(column("SALE_COM", "E1").toDouble(), 0.0);
+}
+
 TEST_F(SaleTest, ATakenCodeIsRefused)
 {
     addEmployee("E1", "one");
