@@ -178,7 +178,9 @@ void TRef_Sys_Sql::buildForm()
         g->setParent(hiddenControls);
         hidden->addWidget(g);
     }
-    accessoryNameBox = makeBox(hiddenControls, "accessoryNameBox", 10);
+    // Nobody types here: a limit could only cut the stored word on the way
+    // back.
+    accessoryNameBox = makeBox(hiddenControls, "accessoryNameBox");
     hidden->addWidget(accessoryNameBox);
     hiddenControls->hide();
     outer->addWidget(hiddenControls);
@@ -408,21 +410,20 @@ void TRef_Sys_Sql::saveClick()
         return;
 
     // The port files follow the record only once it is stored, so a failed
-    // save leaves both as they were.
-    const bool saved = writeRecord(top, left);
-    if (saved) {
-        const QStringList fileErrors = writePortFiles();
-        if (!fileErrors.isEmpty())
-            prompts().error(QStringLiteral("บันทึกข้อมูลแล้ว แต่เขียนไฟล์ไม่ได้\n%1").arg(fileErrors.join(QLatin1Char('\n'))));
-        prompts().info(QStringLiteral("โปรแกรมจะปิดตัวเองโดยอัตโนมัติ..."));
-    } else {
+    // save leaves both as they were. The typing stays for another try (the
+    // record is often only locked for a moment by another workstation).
+    if (!writeRecord(top, left)) {
         prompts().error(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้ในขณะนี้..."));
+        return;
     }
+    const QStringList fileErrors = writePortFiles();
+    if (!fileErrors.isEmpty())
+        prompts().error(QStringLiteral("บันทึกข้อมูลแล้ว แต่เขียนไฟล์ไม่ได้\n%1").arg(fileErrors.join(QLatin1Char('\n'))));
+    prompts().info(QStringLiteral("โปรแกรมจะปิดตัวเองโดยอัตโนมัติ..."));
 
     Mode = kNormal;
     if (fillControls() && storedPrefixes() != m_oldPrefixes)
         prompts().info(QStringLiteral("ต้องกำหนดเลขที่ใบสำคัญใหม่ที่ เมนู / เริ่ม-เลิก/กำหนดเลขที่ใบสำคัญ / ปรับปัจจุบัน ... "));
     setNormalState();
-    if (saved)
-        ProgramEnd::request();
+    ProgramEnd::request();
 }

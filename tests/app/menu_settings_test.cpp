@@ -26,20 +26,16 @@ TEST_F(SettingsMenuTest, EachCommandOpensItsWindow)
         {"mmref_sys", [] { return WindowHost::find<TRef_Sys_Sql>() != nullptr; }},
         {"TOLVEWORK1", [] { return WindowHost::find<TAboutMe>() != nullptr; }},
     };
-    int present = 0;
     for (const auto &[name, opened] : commands) {
-        QAction *a = main.action(QLatin1String(name));
-        if (!a)
-            continue;   // the command is not in this build's menu yet
-        ++present;
         SCOPED_TRACE(name);
+        QAction *a = main.action(QLatin1String(name));
+        ASSERT_NE(a, nullptr);
         EXPECT_FALSE(opened());
         a->setEnabled(true);
         a->trigger();
         EXPECT_TRUE(opened());
         closeAllWindows();
     }
-    EXPECT_GE(present, 2) << "the start menu holds the tools and LAN commands";
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 

@@ -1,14 +1,18 @@
 #include "app/settings_choice_group.h"
 #include "app/tref_sys_sql.h"
+#include "app/tmain.h"
 #include "common/program_end.h"
 #include "harness/window_test.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -186,7 +190,7 @@ TEST_F(SysSettingsTest, FourThaiLettersAreAPrefixAndAChangedPrefixAsksForNewNumb
 TEST_F(SysSettingsTest, TheHiddenControlsAndTheColumnsNotEditedKeepTheirValues)
 {
     const QVariantMap kept{{"LINE6", "5"}, {"POS_CHK_STK", "1"}, {"POS_PRINT", "2"}, {"HIDE_DATE", "0"},
-                           {"FG_CONTROL", "1"}, {"TIMMER", "1"}, {"ACCESSORY_NAME", "ตึกพัก"},
+                           {"FG_CONTROL", "1"}, {"TIMMER", "1"}, {"ACCESSORY_NAME", "ห้องพักรายเดือน"},
                            {"OF_NAME", "หอพักเดิม"}, {"PRN_LOGO", "1"}, {"PRN_PREVIEW", "1"}, {"PREFIX5", "QQQQ"},
                            {"OF_NO", "001"}, {"PACK", "1"}};
     setSettings(kept);
@@ -285,12 +289,31 @@ TEST_F(SysSettingsTest, AFailedSaveLeavesRecordAndFilesAsTheyWereAndTheProgramRu
         EXPECT_EQ(column("PREFIX1"), QStringLiteral("SRVN"));
         EXPECT_EQ(value("SELECT PRINT_COPY FROM veldasys").toInt(), 1);
         EXPECT_EQ(portFiles(), filesBefore);
-        EXPECT_EQ(w->Mode, QStringLiteral("normal"));
-        EXPECT_EQ(w->prefixBoxes[0]->text(), QStringLiteral("SRVN")) << "the stored values are shown again";
-        EXPECT_EQ(w->gateInPortBox->text(), QStringLiteral("4"));
-        EXPECT_EQ(w->drawerPortBox->text(), QStringLiteral("0"));
-        EXPECT_EQ(w->group("PRINT_COPY")->index(), 0);
+        // The typing stays, and once the cause has gone the same save works.
+        EXPECT_EQ(w->Mode, QStringLiteral("edit"));
+        EXPECT_EQ(w->prefixBoxes[0]->text(), QStringLiteral("ABCD"));
+        EXPECT_EQ(w->gateInPortBox->text(), QStringLiteral("7"));
+        EXPECT_EQ(w->drawerPortBox->text(), QStringLiteral("6"));
+        EXPECT_EQ(w->group("PRINT_COPY")->index(), 1);
+        EXPECT_TRUE(w->saveButton->isEnabled());
+
+        prompts.clear();
+        w->saveButton->click();
+        EXPECT_EQ(prompts.texts(), (QStringList{kClosing, kNewNumbers}));
+        EXPECT_EQ(endRequests, QList<int>{2});
+        EXPECT_EQ(column("PREFIX1"), QStringLiteral("ABCD"));
+        EXPECT_EQ(value("SELECT PRINT_COPY FROM veldasys").toInt(), 2);
+        EXPECT_EQ(readDataFile("App_Gate_In.txt"), QByteArray("7"));
+        EXPECT_EQ(readDataFile("App_Cash.txt"), QByteArray("6"));
+
+        // Back to the first state for the next case.
         closeAllWindows();
+        endRequests.clear();
+        setSettings({{"PREFIX1", "SRVN"}, {"PRINT_COPY", 1}});
+        writeDataFile("App_Gate_In.txt", "4");
+        writeDataFile("App_Gate_Out.txt", "0");
+        writeDataFile("App_Cash.txt", "0");
+        App.CashDrawerPort = QStringLiteral("0");
     }
 }
 
@@ -324,6 +347,8 @@ TEST_F(SysSettingsTest, ARecordThatNoLongerMatchesTheKeyIsNotReportedAsSaved)
     EXPECT_EQ(prompts.texts(), QStringList{kFailed});
     EXPECT_TRUE(endRequests.isEmpty());
     EXPECT_EQ(column("PREFIX1"), QStringLiteral("SRVN"));
+    EXPECT_EQ(w->Mode, QStringLiteral("edit"));
+    EXPECT_EQ(w->prefixBoxes[0]->text(), QStringLiteral("ABCD"));
 }
 
 TEST_F(SysSettingsTest, CancelRefreshAndEditShowTheStoredValuesAgain)
@@ -364,6 +389,30 @@ TEST_F(SysSettingsTest, AValueThatIsNotANumberIsNamedAndShownOnTheFirstItem)
     EXPECT_TRUE(prompts.lastText().contains("TIMMER"));
     EXPECT_EQ(w->group("LINE1")->index(), 0);
     EXPECT_EQ(w->prefixBoxes[3]->text(), QStringLiteral("ORDV")) << "the other controls are filled";
+}
+
+TEST_F(SysSettingsTest, TheEndLeavesTheEventLoopWithoutTheExitBackup)
+{
+    ProgramEnd::setHandler({});
+    QTemporaryDir programDir;
+    TMAIN main(programDir.path());
+    main.show();
+    auto *w = openEditing();
+    ASSERT_NE(w, nullptr);
+    w->prefixBoxes[2]->setText("BUYN");
+    QTimer save;
+    save.setSingleShot(true);
+    QObject::connect(&save, &QTimer::timeout, w->saveButton, &QPushButton::click);
+    save.start(0);
+    QTimer guard;   // a loop that never ends fails the test instead of hanging it
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(10000);
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(prompts.texts(), (QStringList{kClosing, kNewNumbers})) << "no backup question";
+    EXPECT_TRUE(QDir(dataFolder() + QStringLiteral("backup")).entryList({QStringLiteral("*.abs")}, QDir::Files).isEmpty());
+    EXPECT_EQ(column("PREFIX3"), QStringLiteral("BUYN"));
 }
 
 TEST_F(SysSettingsTest, TheHelpPictureOpensTheWindowsVideo)
