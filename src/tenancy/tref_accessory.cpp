@@ -74,7 +74,7 @@ TRef_Accessory::TRef_Accessory(QWidget *parent) : RegisterWindow(parent)
     addRow(QStringLiteral("อัตราภาษี %"), taxEdit);
     findButton = makeButton("findButton", QStringLiteral("ค้นหา"));
     form->addRow(QString(), findButton);
-    connect(findButton, &QPushButton::clicked, this, &RegisterWindow::searchClick);
+    connect(findButton, &QPushButton::clicked, this, &TRef_Accessory::showSearch);
 
     auto *photoBox = new QVBoxLayout;
     photo = new QLabel(page);
@@ -210,6 +210,27 @@ void TRef_Accessory::showPhoto(const QString &code)
         image.load(Files::join(App.AppPath, QStringLiteral("picture"), QStringLiteral("temp.jpg")));
     }
     photo->setPixmap(QPixmap::fromImage(image));
+}
+
+void TRef_Accessory::showSearch()
+{
+    searchClick();
+    if (!isSearchShown())
+        return;
+    // The same rows as the list, in the order of their numbers.
+    auto *model = qobject_cast<QSqlQueryModel *>(searchGrid->model());
+    if (!model)
+        return;
+    QSqlQuery q(Database1.handle());
+    if (!q.exec(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory ORDER BY acc_index"))) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    model->setQuery(std::move(q));
+    while (model->canFetchMore())
+        model->fetchMore();
+    model->setHeaderData(0, Qt::Horizontal, codeCaption());
+    model->setHeaderData(1, Qt::Horizontal, nameCaption());
 }
 
 void TRef_Accessory::SpeedButton3Click()

@@ -42,6 +42,7 @@ public slots:
     void cancelRoomEdit();
     void switchLayout();
     void CodeExists();          // the focus left a code box
+    void showSearch();          // "ค้นหา"
 
 protected:
     QString tableName() const override { return QStringLiteral("accessory"); }
@@ -55,6 +56,7 @@ protected:
     bool updateValues(RegisterValues &values) override;
     QString helpVideo() const override { return QStringLiteral("room_register.avi"); }
     QString duplicateMessage() const override { return QStringLiteral("รหัสข้อมูลซ้ำ..."); }
+    QString listOrder() const override { return QStringLiteral("acc_index"); }
     bool startsAtLastRow() const override { return false; }
     bool cancelsToLastRow() const override { return false; }
     QWidget *firstBoxOnEdit() const override;

@@ -163,6 +163,9 @@ TEST_F(RoomRegisterTest, TheSearchGridMakesAClickedRoomCurrent)
     ASSERT_NE(w, nullptr);
     w->findButton->click();
     ASSERT_TRUE(w->isSearchShown());
+    // In the order of the room numbers, as every room list.
+    EXPECT_EQ(w->searchGrid->model()->index(0, 0).data().toString(), QStringLiteral("B01"));
+    EXPECT_EQ(w->searchGrid->model()->index(1, 0).data().toString(), QStringLiteral("A01"));
     const QModelIndex c01 = w->searchGrid->model()->index(2, 0);
     ASSERT_EQ(c01.data().toString(), QStringLiteral("C01"));
     emit w->searchGrid->clicked(c01);
