@@ -356,6 +356,32 @@ TEST_F(MenuTest, ALoginSetsEveryLevelDependentCommandByTheLevel)
     }
 }
 
+TEST_F(MenuTest, ALoginAfterAnotherLeavesExactlyTheLastLevelsCommands)
+{
+    const std::pair<int, int> orders[] = {{1, 4}, {4, 1}, {2, 5}, {5, 3}};
+    for (const auto &[first, second] : orders) {
+        SCOPED_TRACE(testing::Message() << first << " then " << second);
+        loginAs(first);
+        loginAs(second);
+        for (const auto &r : kLevelRights) {
+            EXPECT_EQ(usable(r.command), QByteArray(r.levels).contains(char('0' + second))) << r.command;
+        }
+        const Tpasswd_full *w = open<Tpasswd_full>().last();
+        EXPECT_EQ(w->Panel2->isVisibleTo(w), second == 1) << "the register is for level 1 only";
+        closeAllWindows();
+    }
+}
+
+TEST_F(MenuTest, AUserWithoutAnEmployeeGetsTheCommandsOfTheLevel)
+{
+    exec(QStringLiteral("UPDATE market SET PER_NO = 'none' WHERE USRNAME = 'u3'"));
+    loginAs(3);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("ยังไม่ได้กำหนดพนักงาน..."));
+    for (const auto &r : kLevelRights) {
+        EXPECT_EQ(usable(r.command), QByteArray(r.levels).contains('3')) << r.command;
+    }
+}
+
 TEST_F(MenuTest, SubmenuCommandsFollowTheirSubmenu)
 {
     loginAs(2);
