@@ -176,6 +176,11 @@ void TRef_Accessory::readRoomsInOrder(const QString &keepCode)
 
 void TRef_Accessory::showRecord(const QSqlRecord &record)
 {
+    ShowRoom(record);
+}
+
+void TRef_Accessory::ShowRoom(const QSqlRecord &record)
+{
     const QString code = record.value(QStringLiteral("accessory_no")).toString();
     const QString name = record.value(QStringLiteral("accessory_name")).toString();
     const QString price = shortNumber(record.value(QStringLiteral("acc_price1")));

@@ -65,6 +65,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The room of the current row into the boxes of both pages, its number
+    // and its photo.
+    void ShowRoom(const QSqlRecord &record);
     // Every room list is ordered by acc_index.
     void readRoomsInOrder(const QString &keepCode);
     void showPhoto(const QString &code);

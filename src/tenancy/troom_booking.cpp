@@ -651,12 +651,32 @@ void Troom_booking::cancelRoomSearch()
 
 // --- add and edit
 
+bool Troom_booking::CanContractRoom(const QString &roomNo) const
+{
+    return ContractStore::canContractRoom(Database1, roomNo);
+}
+
+bool Troom_booking::PeriodOverlaps(const QString &roomNo, const QDate &start, const QDate &end, qint64 exceptBookId) const
+{
+    return ContractStore::periodOverlaps(Database1, roomNo, start, end, exceptBookId);
+}
+
+QString Troom_booking::RoomNameOf(const QString &roomNo) const
+{
+    return ContractStore::roomName(Database1, roomNo);
+}
+
 void Troom_booking::Button2Click()
 {
     const QString room = roomBox->text();
     bool free = false;
+    QString name;
     try {
-        free = ContractStore::canContractRoom(Database1, room);
+        free = CanContractRoom(room);
+        if (free) {
+            name = RoomNameOf(room);
+            setTaxOfRoom(room);
+        }
     } catch (const DbError &e) {
         prompts().error(e.message());
         return;
@@ -673,9 +693,8 @@ void Troom_booking::Button2Click()
     startDate->setDate(Clock::today());
     endDate->setDate(Clock::today());
     m_tenantCom = 0;
-    setTaxOfRoom(room);
     roomCodeBox->setText(room);
-    roomNameBox->setText(ContractStore::roomName(Database1, room));
+    roomNameBox->setText(name);
     tenantCodeBox->setText(QStringLiteral("AUTO"));
     for (QLineEdit *box : {refBox, tenantNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox, emailBox, unitBox})
         box->clear();
@@ -694,8 +713,11 @@ void Troom_booking::Button1Click()
     if (id == 0)
         return;
     QVariantMap c;
+    QString roomName;
     try {
         c = ContractStore::contract(Database1, id);
+        if (!c.isEmpty())
+            roomName = RoomNameOf(c.value(QStringLiteral("room_no")).toString());
     } catch (const DbError &e) {
         prompts().error(e.message());
         return;
@@ -711,7 +733,7 @@ void Troom_booking::Button1Click()
     startDate->setDate(QDate::fromString(text("book_beg"), Qt::ISODate));
     endDate->setDate(QDate::fromString(text("book_end"), Qt::ISODate));
     roomCodeBox->setText(text("room_no"));
-    roomNameBox->setText(ContractStore::roomName(Database1, text("room_no")));
+    roomNameBox->setText(roomName);
     priceBox->setEditText(shortNumber(c.value(QStringLiteral("room_price"))));
     m_roomTax = c.value(QStringLiteral("room_tax")).toDouble();
     refBox->setText(text("cont_ref"));
@@ -777,7 +799,7 @@ void Troom_booking::Button5Click()
     in.active = m_mode == Mode::Add || stateChoice->currentIndex() == 1;
 
     try {
-        if (ContractStore::periodOverlaps(Database1, in.roomNo, in.begin, in.end, editedId)
+        if (PeriodOverlaps(in.roomNo, in.begin, in.end, editedId)
             && !prompts().question(QStringLiteral("ห้องพักไม่ว่าง  มีการจองในวันที่กำหนดนี้อยู่แล้ว... ต้องการบันทึกข้อมูลหรือไม่ "))) {
             return;
         }
@@ -938,7 +960,7 @@ void Troom_booking::handOverNote(const QVariantMap &c)
     App.ContractBegin = ThaiDateText(QDate::fromString(text("book_beg"), Qt::ISODate));
     App.ContractRef = text("cont_ref");
     App.ContractEnd = ThaiDateText(QDate::fromString(text("book_end"), Qt::ISODate));
-    App.ContractRoomName = ContractStore::roomName(Database1, text("room_no"));
+    App.ContractRoomName = RoomNameOf(text("room_no"));
     App.ContractUnitCount = text("room_unit_count");
     App.ContractRoomPrice = shortNumber(c.value(QStringLiteral("room_price")));
     App.ContractDeposit = shortNumber(c.value(QStringLiteral("book_earn")));

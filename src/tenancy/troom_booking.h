@@ -150,6 +150,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The room exists and is not occupied. Throws DbError.
+    bool CanContractRoom(const QString &roomNo) const;
+    // An active contract of the room, other than the one edited, meets the
+    // period. Throws DbError.
+    bool PeriodOverlaps(const QString &roomNo, const QDate &start, const QDate &end, qint64 exceptBookId) const;
+    // Empty when no room has the code. Throws DbError.
+    QString RoomNameOf(const QString &roomNo) const;
+
     void buildListPage();
     void buildEntryPage();
     void buildFreePage();
