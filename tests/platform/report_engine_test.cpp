@@ -176,6 +176,31 @@ TEST(ReportPagination, ANegativeMarginCountsAsNone)
     EXPECT_DOUBLE_EQ(m.pages[0].find("pageNo")->rect.top(), 90.0);
 }
 
+TEST(ReportPagination, DetailBandsFillTheColumnsAcrossThenDown)
+{
+    SmallLayout s;
+    s.layout.page().columns = 2;   // 80 mm of printable width: columns 40 mm apart
+    s.layout.summary(10).text("end", {0, 0, 80, 5}, "END");
+    QStringList codes;
+    for (int i = 1; i <= 15; ++i)
+        codes << QString::number(i);
+    s.layout.setRows(rowsFor(codes));
+    const PageModel m = s.layout.render();
+
+    // Six lines of two on a page: twelve rows, then three and the summary.
+    ASSERT_EQ(m.pageCount(), 2);
+    QList<QPointF> at;
+    for (const PageItem *it : m.pages[0].findAll("code"))
+        at.append(it->rect.topLeft());
+    ASSERT_EQ(at.size(), 12);
+    EXPECT_EQ(at.mid(0, 3), (QList<QPointF>{{10, 20}, {50, 20}, {10, 30}}));
+    EXPECT_EQ(at.last(), QPointF(50, 70));
+    EXPECT_EQ(textsOf(m, "code").mid(12), (QStringList{"13", "14", "15"}));
+    EXPECT_EQ(m.pages[1].findAll("code").last()->rect.topLeft(), QPointF(10, 30));
+    // The summary starts below the half-filled line, at the left margin.
+    EXPECT_EQ(m.pages[1].find("end")->rect.topLeft(), QPointF(10, 40));
+}
+
 TEST(ReportPagination, ABandTallerThanTheBodyPrintsOnceInsteadOfLooping)
 {
     SmallLayout s;

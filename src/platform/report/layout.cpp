@@ -239,12 +239,14 @@ private:
     // are placed.
     void printBand(Band *band, const Row &row, int rowNumber, bool isPageBand = false,
                    const std::function<void()> &placing = {});
-    void placeItems(Band &band, const Context &ctx, double top);
+    void placeItems(Band &band, const Context &ctx, double top, double dx = 0);
     QImage imageFor(const Item &item);
 
     Layout &m_layout;
     PageModel m_model;
     double m_y = 0;
+    int m_column = 0;             // next column of the line of detail bands
+    double m_lineTop = 0, m_lineHeight = 0;
     bool m_bodyEmpty = true;      // nothing but page bands on the page yet
     bool m_pageOpen = false;
     const Row *m_currentRow = nullptr;
@@ -358,6 +360,7 @@ void Generator::startPage()
     page.number = int(m_model.pages.size()) + 1;
     m_model.pages.push_back(std::move(page));
     m_y = m_model.margins.top();
+    m_column = 0;
     m_bodyEmpty = true;
     m_pageOpen = true;
     printBand(m_layout.pageHeaderBand(), *m_currentRow, m_currentNumber, true);
@@ -395,15 +398,36 @@ void Generator::printBand(Band *band, const Row &row, int rowNumber, bool isPage
     // A band that does not fit above the page footer goes to a new page,
     // unless the page holds nothing else: an oversized band prints anyway
     // rather than pushing itself from page to page.
-    if (!isPageBand && !m_bodyEmpty && m_y + band->height > bodyBottom() + 1e-9) {
+    // Detail bands of a layout with several columns fill a line of columns
+    // left to right; every other band starts below the line.
+    const int columns = std::max(1, m_layout.page().columns);
+    const bool inColumns = band->kind() == BandKind::Detail && columns > 1;
+    if (!isPageBand && !inColumns)
+        m_column = 0;
+    const double top = m_column > 0 ? m_lineTop : m_y;
+    if (!isPageBand && !m_bodyEmpty && top + band->height > bodyBottom() + 1e-9) {
         finishPage();
         startPage();
         ctx.page = int(m_model.pages.size());
     }
     if (placing)
         placing();
-    placeItems(*band, ctx, m_y);
-    m_y += band->height;
+    if (!inColumns) {
+        placeItems(*band, ctx, m_y);
+        m_y += band->height;
+    } else {
+        if (m_column == 0) {
+            m_lineTop = m_y;
+            m_lineHeight = 0;
+        }
+        const double printable = m_model.pageSize.width() - m_model.margins.left()
+                                 - m_model.margins.right();
+        const double pitch = (printable + m_layout.page().columnSpacing) / columns;
+        placeItems(*band, ctx, m_lineTop, m_column * pitch);
+        m_lineHeight = std::max(m_lineHeight, band->height);
+        m_y = m_lineTop + m_lineHeight;
+        m_column = (m_column + 1) % columns;
+    }
     if (!isPageBand)
         m_bodyEmpty = false;
 }
@@ -431,10 +455,10 @@ QString displayText(const QVariant &v)
 }
 }  // namespace
 
-void Generator::placeItems(Band &band, const Context &ctx, double top)
+void Generator::placeItems(Band &band, const Context &ctx, double top, double dx)
 {
     Page &page = m_model.pages.back();
-    const double left = m_model.margins.left();
+    const double left = m_model.margins.left() + dx;
     for (const auto &ptr : band.items()) {
         const Item &it = *ptr;
         if (!it.visible)

@@ -69,14 +69,19 @@ class PrintJob;
 enum class PrintMode;
 
 // Paper and margins of a layout, portrait. margins: left, top, right, bottom.
+// columns: the detail bands fill that many columns across the printable
+// width, left to right, each column (width + columnSpacing) / columns from
+// the one before; the other bands span the page.
 struct PageSetup {
     QSizeF size{215.9, 279.4};
     QMarginsF margins{0, 0, 0, 0};
     int copies = 1;
+    int columns = 1;
+    double columnSpacing = 0;
 
-    static PageSetup letter() { return {{215.9, 279.4}, {}, 1}; }
-    static PageSetup a4() { return {{210.0, 297.0}, {}, 1}; }
-    static PageSetup custom(double widthMm, double heightMm) { return {{widthMm, heightMm}, {}, 1}; }
+    static PageSetup letter() { return {{215.9, 279.4}, {}, 1, 1, 0}; }
+    static PageSetup a4() { return {{210.0, 297.0}, {}, 1, 1, 0}; }
+    static PageSetup custom(double widthMm, double heightMm) { return {{widthMm, heightMm}, {}, 1, 1, 0}; }
 };
 
 // A running sum of one field (or of a function of the row).
