@@ -46,6 +46,7 @@ TEST(DocumentNumberRules, FirstNumberChecks)
     EXPECT_EQ(DN::firstNumberProblems(QStringLiteral("0a07")).size(), 2);
     EXPECT_EQ(DN::fromFirstNumber(QStringLiteral("ABCD1"), QStringLiteral("001007")).number, QStringLiteral("ABCD1001007"));
     EXPECT_FALSE(DN::fromFirstNumber(QStringLiteral("ABCD1"), QStringLiteral("-00001")).valid);
+    EXPECT_FALSE(DN::fromFirstNumber(QStringLiteral("ABCD1"), QStringLiteral("+12345")).valid);   // a sign is no digit
 }
 
 TEST(DocumentNumberRules, TempNumbersStayInRange)
