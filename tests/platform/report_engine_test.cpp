@@ -470,6 +470,32 @@ TEST(ReportOutput, CopiesArePrintedByAPrinterThatCannotMakeThem)
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+6\\b")));
 }
 
+TEST(ReportOutput, ATurnedPageGoesOutAsLandscapePaper)
+{
+    Layout layout;
+    layout.setPage(PageSetup::letter().turned());
+    layout.detail(10).text("t", {250, 0, 20, 8}, "END");   // only fits across the wide page
+    const PageModel m = layout.render();
+    EXPECT_EQ(m.pageSize, QSizeF(279.4, 215.9));
+
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, m);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("wide.pdf");
+    ASSERT_TRUE(writePdf(m, pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Page size:\\s+792 x 612 pts")));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("END"));
+}
+
 TEST(ReportOutput, PdfKeepsThaiTextForPdftotext)
 {
     Layout layout;

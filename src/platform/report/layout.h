@@ -68,7 +68,8 @@ class Layout;
 class PrintJob;
 enum class PrintMode;
 
-// Paper and margins of a layout, portrait. margins: left, top, right, bottom.
+// Paper and margins of a layout, portrait unless turned(). margins: left,
+// top, right, bottom.
 // columns: the detail bands fill that many columns across the printable
 // width, left to right, each column (width + columnSpacing) / columns from
 // the one before; the other bands span the page.
@@ -82,6 +83,8 @@ struct PageSetup {
     static PageSetup letter() { return {{215.9, 279.4}, {}, 1, 1, 0}; }
     static PageSetup a4() { return {{210.0, 297.0}, {}, 1, 1, 0}; }
     static PageSetup custom(double widthMm, double heightMm) { return {{widthMm, heightMm}, {}, 1, 1, 0}; }
+    // The same paper turned on its side: landscape.
+    PageSetup turned() const { PageSetup p = *this; p.size.transpose(); return p; }
 };
 
 // A running sum of one field (or of a function of the row).

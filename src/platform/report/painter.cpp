@@ -166,11 +166,15 @@ void paintItem(QPainter &p, const PageItem &it, double k, TextMode mode)
     }
 }
 
+// A page wider than it is tall goes to the printer as its upright paper
+// turned (Letter, landscape), which printers take better than an odd size.
 QPageLayout pageLayoutFor(const PageModel &model)
 {
-    return QPageLayout(QPageSize(model.pageSize, QPageSize::Millimeter, QString(),
-                                 QPageSize::FuzzyMatch),
-                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const bool wide = model.pageSize.width() > model.pageSize.height();
+    const QSizeF upright = wide ? model.pageSize.transposed() : model.pageSize;
+    return QPageLayout(QPageSize(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 }  // namespace
