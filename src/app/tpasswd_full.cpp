@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
@@ -34,12 +35,26 @@ template <class W> W *named(W *w, const char *name)
     return w;
 }
 
+// Masks passwords with "x", whatever the style's own character. A style
+// sheet would do it too, but would cut the box off from the window's font.
+class PasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return 'x';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QLineEdit *passwordBox(const char *name)
 {
     auto *e = named(new QLineEdit, name);
+    auto *style = new PasswordStyle;
+    style->setParent(e);   // goes with its box
+    e->setStyle(style);
     e->setEchoMode(QLineEdit::Password);
-    // Masked with "x", whatever the style's own character.
-    e->setStyleSheet(QStringLiteral("lineedit-password-character: 120;"));
     return e;
 }
 }
@@ -162,6 +177,7 @@ Tpasswd_full::Tpasswd_full(QWidget *parent) : ChildWindow(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(loginArea);
     top->addWidget(Panel2, 1);
+    top->addStretch();   // keeps the login boxes narrow while the register is hidden
     auto *root = new QVBoxLayout(this);
     // The window's height is what shows or hides the search panel.
     root->setSizeConstraint(QLayout::SetNoConstraint);
@@ -169,7 +185,7 @@ Tpasswd_full::Tpasswd_full(QWidget *parent) : ChildWindow(parent)
     root->addWidget(Panel4, 1);
     Panel2->hide();
     Panel4->hide();
-    resize(720, kHeight);
+    resize(kWidth, kHeight);
 
     connect(Button1, &QPushButton::clicked, this, &Tpasswd_full::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tpasswd_full::Button2Click);
@@ -236,9 +252,10 @@ void Tpasswd_full::FormClose()
 
 void Tpasswd_full::setWindowHeight(int h)
 {
+    // The frame adds its title bar and borders around the window.
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->resize(frame->width(), h + frame->height() - height());
-    resize(width(), h);
+        frame->resize(kWidth + frame->width() - width(), h + frame->height() - height());
+    resize(kWidth, h);
 }
 
 // --- login

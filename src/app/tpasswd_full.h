@@ -24,6 +24,7 @@ public:
     explicit Tpasswd_full(QWidget *parent = nullptr);
     ~Tpasswd_full() override;
 
+    static constexpr int kWidth = 720;
     static constexpr int kHeight = 337;
     static constexpr int kSearchHeight = 513;
 

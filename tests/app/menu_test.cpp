@@ -473,6 +473,7 @@ TEST_F(MenuTest, EveryUseOfTheLoginCommandOpensANewWindow)
     EXPECT_NE(windows[0], windows[1]);
     EXPECT_EQ(main->mdiArea->subWindowList().size(), 2);
     EXPECT_EQ(windows[0]->height(), Tpasswd_full::kHeight) << "the frame is sized to the window's height";
+    EXPECT_EQ(windows[0]->width(), Tpasswd_full::kWidth) << "and wide enough for the register";
 }
 
 TEST_F(MenuTest, ShellCommandsOpenTheirFiles)
