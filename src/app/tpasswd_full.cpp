@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,10 +150,14 @@ Tpasswd_full::Tpasswd_full(QWidget *parent) : ChildWindow(parent)
     // --- employee search
     Panel4 = named(new QFrame, "Panel4");
     Panel4->setFrameShape(QFrame::StyledPanel);
-    auto *searchBy = new QGroupBox(QStringLiteral(" ค้นหาโดย "));
+    // The choice stands on one line with the search box, leaving the list
+    // the room the fixed height allows.
+    auto *searchBy = new QWidget;
     searchByCode = named(new QRadioButton(QStringLiteral("รหัส")), "searchByCode");
     searchByName = named(new QRadioButton(QStringLiteral("ชื่อ")), "searchByName");
     auto *by = new QHBoxLayout(searchBy);
+    by->setContentsMargins(0, 0, 0, 0);
+    by->addWidget(new QLabel(QStringLiteral(" ค้นหาโดย ")));
     by->addWidget(searchByCode);
     by->addWidget(searchByName);
     Edit8 = named(new QLineEdit, "Edit8");
