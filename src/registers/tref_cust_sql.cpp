@@ -1,5 +1,7 @@
 #include "registers/tref_cust_sql.h"
 
+#include "registers/stored_text.h"
+
 #include "common/app_state.h"
 #include "common/credit_terms.h"
 #include "common/customer_code.h"
@@ -186,19 +188,19 @@ void TRef_Cust_Sql::ShowCustomer() { showRecord(currentRecord()); }
 void TRef_Cust_Sql::showRecord(const QSqlRecord &r)
 {
     auto text = [&r](const char *column) { return r.value(QLatin1String(column)).toString(); };
-    custNoEdit->setText(text("cust_no"));
+    setStoredText(custNoEdit, text("cust_no"));
     passEdit->clear();
-    nameEdit->setText(text("cust_name"));
-    cardEdit->setText(text("cust_card"));
-    add1Edit->setText(text("cust_add1"));
-    add2Edit->setText(text("cust_add2"));
-    add4Edit->setText(text("cust_add4"));
-    zipEdit->setText(text("cust_zip"));
-    telEdit->setText(text("cust_tel"));
-    faxEdit->setText(text("cust_fax"));
-    emailEdit->setText(text("cust_email"));
+    setStoredText(nameEdit, text("cust_name"));
+    setStoredText(cardEdit, text("cust_card"));
+    setStoredText(add1Edit, text("cust_add1"));
+    setStoredText(add2Edit, text("cust_add2"));
+    setStoredText(add4Edit, text("cust_add4"));
+    setStoredText(zipEdit, text("cust_zip"));
+    setStoredText(telEdit, text("cust_tel"));
+    setStoredText(faxEdit, text("cust_fax"));
+    setStoredText(emailEdit, text("cust_email"));
     creditBox->setEditText(text("cust_cre"));
-    groupEdit->setText(text("cust_group"));
+    setStoredText(groupEdit, text("cust_group"));
     m_storedCom = r.value(QStringLiteral("cust_com")).toDouble();
     showPhoto(text("cust_no") + QStringLiteral(".jpg"));
 }
@@ -228,7 +230,7 @@ void TRef_Cust_Sql::clearForAdd()
 {
     for (QLineEdit *e : {custNoEdit, passEdit, nameEdit, cardEdit, add1Edit, add2Edit, add4Edit, zipEdit, telEdit, faxEdit,
                          emailEdit, groupEdit})
-        e->clear();
+        setStoredText(e, QString());
     creditBox->setEditText(CreditTermTexts().first());
     custNoEdit->setText(kAuto);
     passEdit->setText(kAuto);

@@ -1,5 +1,7 @@
 #include "registers/tref_public.h"
 
+#include "registers/stored_text.h"
+
 #include "platform/prompts.h"
 
 #include <QEvent>
@@ -17,7 +19,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 QString numberText(const QVariant &v)
@@ -127,11 +128,7 @@ bool TRef_Public::boxWritable(QWidget *box, bool editState) const
 
 void TRef_Public::showRecord(const QSqlRecord &r)
 {
-    // The box takes 5 characters typed; a longer stored code shows whole,
-    // so that an edit does not cut it.
-    const QString code = r.value(QStringLiteral("PRO_NO")).toString();
-    proNoEdit->setMaxLength(std::max(5, int(code.size())));
-    proNoEdit->setText(code);
+    setStoredText(proNoEdit, r.value(QStringLiteral("PRO_NO")).toString());
     proNameEdit->setText(r.value(QStringLiteral("PRO_NAME")).toString());
     proUnitEdit->setText(r.value(QStringLiteral("PRO_UNIT")).toString());
     priceEdit->setText(numberText(r.value(QStringLiteral("PRO_SPRICE"))));
@@ -141,8 +138,7 @@ void TRef_Public::showRecord(const QSqlRecord &r)
 void TRef_Public::clearForAdd()
 {
     m_addedFrom = currentRecord().value(QStringLiteral("PRO_AUTO"));
-    proNoEdit->clear();
-    proNoEdit->setMaxLength(5);
+    setStoredText(proNoEdit, QString());
     proNameEdit->clear();
     priceEdit->setText(QStringLiteral("0"));
 }

@@ -238,6 +238,25 @@ TEST_F(CustTest, EditKeepsCodeAndCommissionAndClearsTheDiscount)
     EXPECT_EQ(w->custNoEdit->text(), "0000001");
 }
 
+
+// The contract window takes a tenant's e-mail up to the column's 100
+// characters; the register's box takes 25 typed.
+TEST_F(CustTest, EditKeepsAStoredValueLongerThanItsBoxTakesTyped)
+{
+    const QString email = QString(40, QLatin1Char('m')) + "@example.org";
+    addCustomer("0000001", "one");
+    exec("UPDATE customer SET cust_email = :e", {{":e", email}});
+    auto *w = openFromMenu();
+    EXPECT_EQ(w->emailEdit->text(), email);
+    clickButton(w, "แก้ไข");
+    w->nameEdit->setText("one renamed");
+    w->Button8Click();
+    EXPECT_EQ(column("cust_email", "0000001").toString(), email);
+
+    typeNew(w, "two");
+    w->emailEdit->setText(email);
+    EXPECT_EQ(w->emailEdit->text().size(), 25) << "typing keeps the box's own limit";
+}
 TEST_F(CustTest, CancelShowsItsMessageAndReturnsToTheLastRow)
 {
     addCustomer("0000001", "one");
