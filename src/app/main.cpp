@@ -71,6 +71,13 @@ int makeDataFolder(const QString &folder, const QString &programFolder, const QL
 
 int main(int argc, char *argv[])
 {
+    // Making a data folder shows no window, so it must also work where there
+    // is no display (a first start over a remote shell).
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "--new-data" || arg.startsWith("--new-data=")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Roomvarn %1").arg(QStringLiteral(ROOMVARN_VERSION)));
     QApplication::setApplicationVersion(QStringLiteral(ROOMVARN_VERSION));

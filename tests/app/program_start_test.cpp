@@ -107,6 +107,21 @@ TEST_F(ProgramStartTest, TheAdministratorLogsInWithThePasswordFromTheEnvironment
     walk(main->menuBar()->actions());
 }
 
+TEST_F(ProgramStartTest, ADataFolderIsMadeWithoutADisplay)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("ROOMVARN_ADMIN_PASSWORD"), QStringLiteral("pw"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ROOMVARN_PROGRAM), {QStringLiteral("--new-data"), data});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/data.abs")));
+}
+
 TEST_F(ProgramStartTest, NoPasswordMakesNoDataFolder)
 {
     EXPECT_EQ(makeData(QString()), 2);
