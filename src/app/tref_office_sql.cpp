@@ -1,12 +1,12 @@
 #include "app/tref_office_sql.h"
 
 #include "common/app_state.h"
+#include "common/help_files.h"
 #include "common/system_settings.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -199,7 +199,7 @@ void TRef_Office_Sql::closeClick() { closeWindow(); }
 
 void TRef_Office_Sql::helpClick()
 {
-    Shell::current().open(Files::join(QCoreApplication::applicationDirPath(), QStringLiteral("video"), QStringLiteral("ref_office.avi")));
+    Shell::current().open(HelpFiles::video(QStringLiteral("ref_office.avi")));
 }
 
 void TRef_Office_Sql::saveClick()

@@ -2,6 +2,7 @@
 
 #include "app/settings_choice_group.h"
 #include "common/app_state.h"
+#include "common/help_files.h"
 #include "common/program_end.h"
 #include "common/settings_values.h"
 #include "common/system_settings.h"
@@ -9,7 +10,6 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -301,7 +301,7 @@ void TRef_Sys_Sql::closeClick() { closeWindow(); }
 
 void TRef_Sys_Sql::helpClick()
 {
-    Shell::current().open(Files::join(QCoreApplication::applicationDirPath(), QStringLiteral("video"), QStringLiteral("ref_sys.avi")));
+    Shell::current().open(HelpFiles::video(QStringLiteral("ref_sys.avi")));
 }
 
 bool TRef_Sys_Sql::checkInput(double &top, double &left)

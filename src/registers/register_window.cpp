@@ -1,13 +1,12 @@
 #include "registers/register_window.h"
 
+#include "common/help_files.h"
 #include "platform/db.h"
-#include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "registers/navigator.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -475,7 +474,7 @@ void RegisterWindow::helpClick()
     const QString video = helpVideo();
     if (video.isEmpty())
         return;
-    Shell::current().open(Files::join(QCoreApplication::applicationDirPath(), QStringLiteral("video"), video));
+    Shell::current().open(HelpFiles::video(video));
 }
 
 // --- search

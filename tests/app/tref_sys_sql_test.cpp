@@ -421,7 +421,7 @@ TEST_F(SysSettingsTest, TheHelpPictureOpensTheWindowsVideo)
     ASSERT_NE(w, nullptr);
     w->helpPicture->click();
     ASSERT_EQ(shell.opened.size(), 1);
-    EXPECT_TRUE(shell.opened[0].endsWith("/video/ref_sys.avi"));
+    EXPECT_EQ(shell.opened[0], "help_video/ref_sys.avi");
 }
 
 } // namespace

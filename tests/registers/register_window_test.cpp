@@ -355,7 +355,7 @@ TEST_F(RegisterWindowTest, HelpPictureOpensTheVideoThroughTheShell)
     auto *w = openWindow<TThing>();
     w->helpPicture->click();
     ASSERT_EQ(shell.opened.size(), 1);
-    EXPECT_TRUE(shell.opened[0].endsWith("/video/thing.avi"));
+    EXPECT_EQ(shell.opened[0], "help_video/thing.avi");
 }
 
 }  // namespace
