@@ -7,6 +7,7 @@
 #include "common/child_window.h"
 
 #include <QPointer>
+#include <QSqlRecord>
 #include <QString>
 
 // A partner row as the registers hand it back (the layout shared by
@@ -17,6 +18,28 @@ struct PartnerRecord {
     QString credit;          // a credit-term text
     double discount = 0;
     double commission = 0;   // customers only
+
+    // The row of customer or supply (their column names differ only in
+    // letter case, which the record's lookup ignores).
+    static PartnerRecord fromRow(const QSqlRecord &r)
+    {
+        auto text = [&r](const char *column) { return r.value(QLatin1String(column)).toString(); };
+        PartnerRecord p;
+        p.code = text("cust_no");
+        p.name = text("cust_name");
+        p.card = text("cust_card");
+        p.birth = text("cust_birth");
+        p.add1 = text("cust_add1");
+        p.add2 = text("cust_add2");
+        p.add4 = text("cust_add4");
+        p.zip = text("cust_zip");
+        p.tel = text("cust_tel");
+        p.fax = text("cust_fax");
+        p.credit = text("cust_cre");
+        p.discount = r.value(QStringLiteral("cust_disc")).toDouble();
+        p.commission = r.value(QStringLiteral("cust_com")).toDouble();
+        return p;
+    }
 };
 
 // Implemented by the windows that ask for a partner (the stay and sales

@@ -136,21 +136,7 @@ void TRef_Cust_Sql::FormClose()
     if (PartnerReceiver *receiver = m_pick.receiver()) {
         const QSqlRecord r = currentRecord();
         if (!r.isEmpty()) {
-            PartnerRecord p;
-            p.code = r.value(QStringLiteral("cust_no")).toString();
-            p.name = r.value(QStringLiteral("cust_name")).toString();
-            p.birth = r.value(QStringLiteral("cust_birth")).toString();
-            p.card = r.value(QStringLiteral("cust_card")).toString();
-            p.commission = r.value(QStringLiteral("cust_com")).toDouble();
-            p.add1 = r.value(QStringLiteral("cust_add1")).toString();
-            p.add2 = r.value(QStringLiteral("cust_add2")).toString();
-            p.add4 = r.value(QStringLiteral("cust_add4")).toString();
-            p.zip = r.value(QStringLiteral("cust_zip")).toString();
-            p.tel = r.value(QStringLiteral("cust_tel")).toString();
-            p.fax = r.value(QStringLiteral("cust_fax")).toString();
-            p.credit = r.value(QStringLiteral("cust_cre")).toString();
-            p.discount = r.value(QStringLiteral("cust_disc")).toDouble();
-            receiver->receiveCustomer(p);
+            receiver->receiveCustomer(PartnerRecord::fromRow(r));
             receiver->UpdateDueDate();
         }
     }

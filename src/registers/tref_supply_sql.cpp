@@ -86,20 +86,7 @@ void TRef_Supply_Sql::FormClose()
     if (PartnerReceiver *receiver = m_pick.receiver()) {
         const QSqlRecord r = currentRecord();
         if (!r.isEmpty()) {
-            PartnerRecord p;
-            p.code = r.value(QStringLiteral("CUST_NO")).toString();
-            p.name = r.value(QStringLiteral("CUST_NAME")).toString();
-            p.card = r.value(QStringLiteral("CUST_CARD")).toString();
-            p.birth = r.value(QStringLiteral("CUST_BIRTH")).toString();
-            p.add1 = r.value(QStringLiteral("CUST_ADD1")).toString();
-            p.add2 = r.value(QStringLiteral("CUST_ADD2")).toString();
-            p.add4 = r.value(QStringLiteral("CUST_ADD4")).toString();
-            p.zip = r.value(QStringLiteral("CUST_ZIP")).toString();
-            p.tel = r.value(QStringLiteral("CUST_TEL")).toString();
-            p.fax = r.value(QStringLiteral("CUST_FAX")).toString();
-            p.credit = r.value(QStringLiteral("CUST_CRE")).toString();
-            p.discount = r.value(QStringLiteral("CUST_DISC")).toDouble();
-            receiver->receiveSupplier(p);
+            receiver->receiveSupplier(PartnerRecord::fromRow(r));
             receiver->UpdateDueDate();
         }
     }
