@@ -22,7 +22,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,9 +71,7 @@ Tpasswd_full::Tpasswd_full(QWidget *parent) : ChildWindow(parent)
     Button3 = named(new QPushButton(QStringLiteral("Logout")), "Button3");
     Label9 = named(new QLabel, "Label9");
     Label14 = named(new QLabel, "Label14");
-    Image1 = named(new QToolButton, "Image1");
-    Image1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    Image1->setAutoRaise(true);
+    Image1 = HelpFiles::makePicture(this, QStringLiteral("Image1"));
 
     auto *loginArea = new QWidget;
     auto *login = new QGridLayout(loginArea);

@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,10 +47,7 @@ void TRef_Office_Sql::buildForm()
     saveButton = button("saveButton", QStringLiteral("&บันทึก"));
     closeButton = button("closeButton", QStringLiteral("เลิก"));
     bar->addStretch(1);
-    helpPicture = new QToolButton(this);
-    helpPicture->setObjectName(QStringLiteral("helpPicture"));
-    helpPicture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    helpPicture->setAutoRaise(true);
+    helpPicture = HelpFiles::makePicture(this, QStringLiteral("helpPicture"));
     bar->addWidget(helpPicture);
     outer->addLayout(bar);
 

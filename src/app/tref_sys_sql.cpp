@@ -19,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,10 +99,7 @@ void TRef_Sys_Sql::buildForm()
     saveButton = button("saveButton", QStringLiteral("บัน&ทึก"));
     closeButton = button("closeButton", QStringLiteral("เ&ลิก"));
     bar->addStretch(1);
-    helpPicture = new QToolButton(this);
-    helpPicture->setObjectName(QStringLiteral("helpPicture"));
-    helpPicture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    helpPicture->setAutoRaise(true);
+    helpPicture = HelpFiles::makePicture(this, QStringLiteral("helpPicture"));
     bar->addWidget(helpPicture);
     outer->addLayout(bar);
 

@@ -22,7 +22,6 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,10 +76,7 @@ void RegisterWindow::buildCommandBar(QHBoxLayout *bar)
     saveButton = makeButton("saveButton", QStringLiteral("บัน&ทึก"));
     closeButton = makeButton("closeButton", QStringLiteral("เ&ลิก"), QStringLiteral("เลิกการทำงาน"));
     searchButton = makeButton("searchButton", QStringLiteral("?"));
-    helpPicture = new QToolButton(this);
-    helpPicture->setObjectName(QStringLiteral("helpPicture"));
-    helpPicture->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    helpPicture->setAutoRaise(true);
+    helpPicture = HelpFiles::makePicture(this, QStringLiteral("helpPicture"));
 
     for (QWidget *w : std::initializer_list<QWidget *>{addButton, editButton, deleteButton, refreshButton, navigator,
                                                         cancelButton, saveButton, closeButton, searchButton})
