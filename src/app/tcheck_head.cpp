@@ -1,23 +1,12 @@
 #include "app/tcheck_head.h"
 
 #include "platform/prompts.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
-
-namespace {
-
-// Restores the cursor however the rebuild ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 Tcheck_head::Tcheck_head(QWidget *parent) : ChildWindow(parent)
 {

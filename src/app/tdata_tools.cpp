@@ -5,6 +5,7 @@
 #include "platform/db_maintenance.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,15 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-}
 
 Tdata_tools::Tdata_tools(const QString &programFolder, QWidget *parent)
     : ChildWindow(parent), m_programFolder(programFolder.isEmpty() ? QDir::currentPath() : programFolder)
