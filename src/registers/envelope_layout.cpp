@@ -4,6 +4,8 @@
 #include "platform/db.h"
 #include "platform/prompts.h"
 
+#include <QSqlQuery>
+
 EnvelopeSender EnvelopeSender::fromSettings(const Db &db)
 {
     const SystemSettings s = SystemSettings::read(db);
@@ -64,4 +66,27 @@ void PreviewEnvelope(const Db &db, const EnvelopeAddressee &to)
     }
     auto *layout = new QuickRep1(sender, to);
     layout->preview();
+}
+
+void PreviewEnvelopeOfRow(const Db &db, const QString &table, const QString &prefix, const QString &code)
+{
+    // table and prefix are the registers' own names, never typed text.
+    const QString column = prefix + QLatin1Char('_');
+    EnvelopeAddressee to;
+    try {
+        QSqlQuery row = db.exec(QStringLiteral("SELECT * FROM %1 WHERE %2NO = :code").arg(table, column),
+                                {{QStringLiteral(":code"), code}});
+        if (!row.next())
+            return;
+        auto text = [&row, &column](const char *name) { return row.value(column + QLatin1String(name)).toString(); };
+        to.name = text("NAME");
+        to.add1 = text("ADD1");
+        to.add2 = text("ADD2");
+        to.add4 = text("ADD4");
+        to.zip = text("ZIP");
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    PreviewEnvelope(db, to);
 }

@@ -41,3 +41,9 @@ private:
 // Reads the sender from the settings record and previews the envelope;
 // the engine's message is shown when the settings cannot be read.
 void PreviewEnvelope(const Db &db, const EnvelopeAddressee &to);
+
+// The envelope of one supplier or employee: the row of table whose
+// <prefix>_NO is code, addressed with its <prefix>_NAME, _ADD1, _ADD2, _ADD4
+// and _ZIP. Nothing prints when the row is gone; the engine's message is
+// shown when it cannot be read.
+void PreviewEnvelopeOfRow(const Db &db, const QString &table, const QString &prefix, const QString &code);

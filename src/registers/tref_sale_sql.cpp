@@ -116,20 +116,5 @@ void TRef_Sale_Sql::envelopeClick()
 {
     if (isEditState() || currentRow() < 0)
         return;
-    EnvelopeAddressee to;
-    try {
-        QSqlQuery row = Database1.exec(QStringLiteral("SELECT * FROM sale WHERE SALE_NO = :pSALE_NO"),
-                                       {{QStringLiteral(":pSALE_NO"), currentText(QStringLiteral("SALE_NO"))}});
-        if (!row.next())
-            return;
-        to.name = row.value(QStringLiteral("SALE_NAME")).toString();
-        to.add1 = row.value(QStringLiteral("SALE_ADD1")).toString();
-        to.add2 = row.value(QStringLiteral("SALE_ADD2")).toString();
-        to.add4 = row.value(QStringLiteral("SALE_ADD4")).toString();
-        to.zip = row.value(QStringLiteral("SALE_ZIP")).toString();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return;
-    }
-    PreviewEnvelope(Database1, to);
+    PreviewEnvelopeOfRow(Database1, QStringLiteral("sale"), QStringLiteral("SALE"), currentText(QStringLiteral("SALE_NO")));
 }

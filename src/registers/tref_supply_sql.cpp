@@ -172,20 +172,5 @@ void TRef_Supply_Sql::envelopeClick()
 {
     if (isEditState() || currentRow() < 0)
         return;
-    EnvelopeAddressee to;
-    try {
-        QSqlQuery row = Database1.exec(QStringLiteral("SELECT * FROM supply WHERE CUST_NO = :pCUST_NO"),
-                                       {{QStringLiteral(":pCUST_NO"), currentText(QStringLiteral("CUST_NO"))}});
-        if (!row.next())
-            return;
-        to.name = row.value(QStringLiteral("CUST_NAME")).toString();
-        to.add1 = row.value(QStringLiteral("CUST_ADD1")).toString();
-        to.add2 = row.value(QStringLiteral("CUST_ADD2")).toString();
-        to.add4 = row.value(QStringLiteral("CUST_ADD4")).toString();
-        to.zip = row.value(QStringLiteral("CUST_ZIP")).toString();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return;
-    }
-    PreviewEnvelope(Database1, to);
+    PreviewEnvelopeOfRow(Database1, QStringLiteral("supply"), QStringLiteral("CUST"), currentText(QStringLiteral("CUST_NO")));
 }
