@@ -4,6 +4,7 @@
 #include "common/app_state.h"
 #include "common/help_files.h"
 #include "common/user_login.h"
+#include "platform/model_search.h"
 #include "platform/password_hash.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
@@ -672,13 +673,9 @@ void Tpasswd_full::Edit8Enter()
     if (!m_employees)
         return;
     const int column = searchByName->isChecked() ? 1 : 0;
-    const QString text = Edit8->text();
-    for (int i = 0; i < m_employees->rowCount(); ++i) {
-        if (m_employees->index(i, column).data().toString().startsWith(text, Qt::CaseSensitive)) {
-            employeeList->selectRow(i);
-            break;
-        }
-    }
+    const int row = FirstRowStartingWith(m_employees, column, Edit8->text());
+    if (row >= 0)
+        employeeList->selectRow(row);
     closeSearchButton->setFocus();
 }
 

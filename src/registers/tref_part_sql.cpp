@@ -3,6 +3,7 @@
 #include "common/ean13.h"
 #include "common/stock_on_hand.h"
 #include "platform/barcode/barcode_widget.h"
+#include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "registers/product_labels.h"
 
@@ -421,15 +422,12 @@ void TRef_Part_Sql::productSearchClick()
 void TRef_Part_Sql::productSearchEnter()
 {
     const bool byCode = searchByCode->isChecked();
-    const QString typed = searchText->text();
-    if (auto *grid = qobject_cast<QSqlQueryModel *>(searchGrid->model())) {
-        for (int i = 0; i < grid->rowCount(); ++i) {
-            const QString value = grid->record(i).value(byCode ? 0 : 1).toString();
-            if (value.startsWith(typed, Qt::CaseSensitive)) {
-                searchText->setText(value);
-                searchGrid->selectRow(i);
-                break;
-            }
+    if (QAbstractItemModel *grid = searchGrid->model()) {
+        const int column = byCode ? 0 : 1;
+        const int row = FirstRowStartingWith(grid, column, searchText->text());
+        if (row >= 0) {
+            searchText->setText(grid->index(row, column).data().toString());
+            searchGrid->selectRow(row);
         }
     }
     searchBack->setFocus();

@@ -5,6 +5,7 @@
 #include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "platform/clock.h"
+#include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "platform/thai_date_edit.h"
@@ -619,15 +620,11 @@ void Troom_booking::showRoomSearch()
 
 void Troom_booking::findRoomByName()
 {
-    const QString typed = findNameBox->text();
-    for (int row = 0; row < findModel->rowCount(); ++row) {
-        const QString name = findModel->index(row, 2).data().toString();
-        if (name.startsWith(typed, Qt::CaseSensitive)) {
-            findGrid->setCurrentIndex(findModel->index(row, 1));
-            findNameBox->setText(name);
-            return;
-        }
-    }
+    const int row = FirstRowStartingWith(findModel, 2, findNameBox->text());
+    if (row < 0)
+        return;
+    findGrid->setCurrentIndex(findModel->index(row, 1));
+    findNameBox->setText(findModel->index(row, 2).data().toString());
 }
 
 void Troom_booking::useFoundRoom()
@@ -877,15 +874,11 @@ void Troom_booking::openTenantPick()
 
 void Troom_booking::findTenantByName()
 {
-    const QString typed = customerSearchBox->text();
-    for (int row = 0; row < customerModel->rowCount(); ++row) {
-        const QString name = customerModel->index(row, 1).data().toString();
-        if (name.startsWith(typed, Qt::CaseSensitive)) {
-            customerGrid->setCurrentIndex(customerModel->index(row, 0));
-            customerSearchBox->setText(name);
-            return;
-        }
-    }
+    const int row = FirstRowStartingWith(customerModel, 1, customerSearchBox->text());
+    if (row < 0)
+        return;
+    customerGrid->setCurrentIndex(customerModel->index(row, 0));
+    customerSearchBox->setText(customerModel->index(row, 1).data().toString());
 }
 
 void Troom_booking::takeTenant()
