@@ -1,7 +1,5 @@
 #include "registers/tref_cust_sql.h"
 
-#include "registers/stored_text.h"
-
 #include "common/app_state.h"
 #include "common/credit_terms.h"
 #include "common/customer_code.h"
@@ -11,6 +9,7 @@
 #include "platform/password_hash.h"
 #include "platform/prompts.h"
 #include "registers/envelope_layout.h"
+#include "registers/register_boxes.h"
 #include "registers/tenant_card_layout.h"
 
 #include <QComboBox>
@@ -25,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *box(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMaxLength(maxLength);
-    return e;
-}
 
 const QString kAuto = QStringLiteral("AUTO");
 
@@ -47,24 +39,24 @@ TRef_Cust_Sql::TRef_Cust_Sql(ChildWindow *asker, QWidget *parent) : RegisterWind
     searchBack->setText(QStringLiteral("กลับ"));
 
     // The code is filled by the register itself and holds seven digits.
-    custNoEdit = box(page, "custNoEdit", 13);
-    passEdit = box(page, "passEdit", 7);
+    custNoEdit = makeRegisterBox(page, "custNoEdit", 13);
+    passEdit = makeRegisterBox(page, "passEdit", 7);
     passEdit->setEchoMode(QLineEdit::Password);
-    nameEdit = box(page, "nameEdit", 80);
-    cardEdit = box(page, "cardEdit", 13);
-    add1Edit = box(page, "add1Edit", 80);
-    add2Edit = box(page, "add2Edit", 80);
-    add4Edit = box(page, "add4Edit", 80);
-    zipEdit = box(page, "zipEdit", 5);
-    telEdit = box(page, "telEdit", 25);
-    faxEdit = box(page, "faxEdit", 25);
-    emailEdit = box(page, "emailEdit", 25);
+    nameEdit = makeRegisterBox(page, "nameEdit", 80);
+    cardEdit = makeRegisterBox(page, "cardEdit", 13);
+    add1Edit = makeRegisterBox(page, "add1Edit", 80);
+    add2Edit = makeRegisterBox(page, "add2Edit", 80);
+    add4Edit = makeRegisterBox(page, "add4Edit", 80);
+    zipEdit = makeRegisterBox(page, "zipEdit", 5);
+    telEdit = makeRegisterBox(page, "telEdit", 25);
+    faxEdit = makeRegisterBox(page, "faxEdit", 25);
+    emailEdit = makeRegisterBox(page, "emailEdit", 25);
     creditBox = new QComboBox(page);
     creditBox->setObjectName(QStringLiteral("creditBox"));
     creditBox->setEditable(true);
     creditBox->setInsertPolicy(QComboBox::NoInsert);
     creditBox->addItems(CreditTermTexts());
-    groupEdit = box(page, "groupEdit", 1);
+    groupEdit = makeRegisterBox(page, "groupEdit", 1);
 
     addRow(QStringLiteral("รหัสลูกค้า"), custNoEdit, QStringLiteral("( Auto 7 Digit)"));
     addRow(QStringLiteral("รหัสผ่าน"), passEdit, QStringLiteral("สูงสุด 7 หลัก"));

@@ -3,6 +3,7 @@
 #include "common/ean13.h"
 #include "common/stock_on_hand.h"
 #include "platform/barcode/barcode_widget.h"
+#include "registers/register_boxes.h"
 #include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "registers/product_labels.h"
@@ -39,14 +40,6 @@ void limitTyping(QLineEdit *box, int limit)
     box->setMaxLength(std::max(limit, int(box->text().size())));
 }
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
 }
 
 TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(parent)
@@ -54,24 +47,24 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(parent)
     setObjectName(QStringLiteral("TRef_Part_Sql"));
     setWindowTitle(QStringLiteral(" ทะเบียน สินค้า และบริการ"));
 
-    proNoEdit = makeEdit(page, "proNoEdit");
-    proNameEdit = makeEdit(page, "proNameEdit");
-    proUnitEdit = makeEdit(page, "proUnitEdit", 10);
-    proGroupEdit = makeEdit(page, "proGroupEdit", 5);
-    taxRateEdit = makeEdit(page, "taxRateEdit");
-    cutStockEdit = makeEdit(page, "cutStockEdit", 1);
-    bPriceEdit = makeEdit(page, "bPriceEdit");
-    sPriceEdit = makeEdit(page, "sPriceEdit");
-    rOrderEdit = makeEdit(page, "rOrderEdit");
+    proNoEdit = makeRegisterBox(page, "proNoEdit");
+    proNameEdit = makeRegisterBox(page, "proNameEdit");
+    proUnitEdit = makeRegisterBox(page, "proUnitEdit", 10);
+    proGroupEdit = makeRegisterBox(page, "proGroupEdit", 5);
+    taxRateEdit = makeRegisterBox(page, "taxRateEdit");
+    cutStockEdit = makeRegisterBox(page, "cutStockEdit", 1);
+    bPriceEdit = makeRegisterBox(page, "bPriceEdit");
+    sPriceEdit = makeRegisterBox(page, "sPriceEdit");
+    rOrderEdit = makeRegisterBox(page, "rOrderEdit");
     unitEcho = new QLabel(page);
     unitEcho->setObjectName(QStringLiteral("unitEcho"));
 
-    fVatEdit = makeEdit(page, "fVatEdit");
-    sp2Edit = makeEdit(page, "sp2Edit");
-    sp3Edit = makeEdit(page, "sp3Edit");
-    sp4Edit = makeEdit(page, "sp4Edit");
-    sp5Edit = makeEdit(page, "sp5Edit");
-    warnTermEdit = makeEdit(page, "warnTermEdit");
+    fVatEdit = makeRegisterBox(page, "fVatEdit");
+    sp2Edit = makeRegisterBox(page, "sp2Edit");
+    sp3Edit = makeRegisterBox(page, "sp3Edit");
+    sp4Edit = makeRegisterBox(page, "sp4Edit");
+    sp5Edit = makeRegisterBox(page, "sp5Edit");
+    warnTermEdit = makeRegisterBox(page, "warnTermEdit");
     for (QLineEdit *hidden : {fVatEdit, sp3Edit, sp4Edit, sp5Edit, warnTermEdit})
         hidden->hide();
     lumpCaption = new QLabel(page);

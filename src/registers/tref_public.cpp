@@ -1,8 +1,7 @@
 #include "registers/tref_public.h"
 
-#include "registers/stored_text.h"
-
 #include "platform/prompts.h"
+#include "registers/register_boxes.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -18,7 +17,6 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-
 
 namespace {
 QString numberText(const QVariant &v)

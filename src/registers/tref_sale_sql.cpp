@@ -3,22 +3,13 @@
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "registers/envelope_layout.h"
+#include "registers/register_boxes.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-QLineEdit *box(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMaxLength(maxLength);
-    return e;
-}
-}
 
 TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterWindow(parent)
 {
@@ -27,15 +18,15 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterWindow(parent)
     saveButton->setText(QStringLiteral("บันทึก"));
     searchBy->setTitle(QStringLiteral(" ค้นหาโดย "));
 
-    saleNoEdit = box(page, "saleNoEdit", 5);
-    nameEdit = box(page, "nameEdit", 80);
-    add1Edit = box(page, "add1Edit", 80);
-    add2Edit = box(page, "add2Edit", 80);
-    add4Edit = box(page, "add4Edit", 80);
-    zipEdit = box(page, "zipEdit", 5);
-    telEdit = box(page, "telEdit", 25);
-    salaryEdit = box(page, "salaryEdit", 15);
-    comEdit = box(page, "comEdit", 15);
+    saleNoEdit = makeRegisterBox(page, "saleNoEdit", 5);
+    nameEdit = makeRegisterBox(page, "nameEdit", 80);
+    add1Edit = makeRegisterBox(page, "add1Edit", 80);
+    add2Edit = makeRegisterBox(page, "add2Edit", 80);
+    add4Edit = makeRegisterBox(page, "add4Edit", 80);
+    zipEdit = makeRegisterBox(page, "zipEdit", 5);
+    telEdit = makeRegisterBox(page, "telEdit", 25);
+    salaryEdit = makeRegisterBox(page, "salaryEdit", 15);
+    comEdit = makeRegisterBox(page, "comEdit", 15);
     comEdit->hide();
 
     addRow(QStringLiteral("รหัสพนักงาน"), saleNoEdit, QStringLiteral("( ไม่เกิน 5 หลัก )"));

@@ -5,6 +5,7 @@
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "registers/envelope_layout.h"
+#include "registers/register_boxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,37 +13,27 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace {
-QLineEdit *box(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMaxLength(maxLength);
-    return e;
-}
-}
-
 TRef_Supply_Sql::TRef_Supply_Sql(ChildWindow *asker, QWidget *parent) : RegisterWindow(parent)
 {
     setObjectName(QStringLiteral("TRef_Supply_Sql"));
     setWindowTitle(QStringLiteral(" ทะเบียนผู้ขาย"));
     m_pick.start(asker);
 
-    custNoEdit = box(page, "custNoEdit", 7);
-    nameEdit = box(page, "nameEdit", 80);
-    add1Edit = box(page, "add1Edit", 80);
-    add2Edit = box(page, "add2Edit", 80);
-    add4Edit = box(page, "add4Edit", 80);
-    zipEdit = box(page, "zipEdit", 5);
-    telEdit = box(page, "telEdit", 25);
-    faxEdit = box(page, "faxEdit", 25);
+    custNoEdit = makeRegisterBox(page, "custNoEdit", 7);
+    nameEdit = makeRegisterBox(page, "nameEdit", 80);
+    add1Edit = makeRegisterBox(page, "add1Edit", 80);
+    add2Edit = makeRegisterBox(page, "add2Edit", 80);
+    add4Edit = makeRegisterBox(page, "add4Edit", 80);
+    zipEdit = makeRegisterBox(page, "zipEdit", 5);
+    telEdit = makeRegisterBox(page, "telEdit", 25);
+    faxEdit = makeRegisterBox(page, "faxEdit", 25);
     creditBox = new QComboBox(page);
     creditBox->setObjectName(QStringLiteral("creditBox"));
     creditBox->setEditable(true);
     creditBox->setInsertPolicy(QComboBox::NoInsert);
     creditBox->addItems(CreditTermTexts());
-    groupEdit = box(page, "groupEdit", 1);
-    discEdit = box(page, "discEdit", 15);
+    groupEdit = makeRegisterBox(page, "groupEdit", 1);
+    discEdit = makeRegisterBox(page, "discEdit", 15);
     discEdit->hide();
 
     addRow(QStringLiteral("รหัสผู้ขาย"), custNoEdit, QStringLiteral("( ไม่เกิน 7 หลัก )"));

@@ -1,4 +1,4 @@
-#include "registers/stored_text.h"
+#include "registers/register_boxes.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -15,4 +15,13 @@ void setStoredText(QLineEdit *box, const QString &text)
     }
     box->setMaxLength(std::max(limit.toInt(), int(text.size())));
     box->setText(text);
+}
+
+QLineEdit *makeRegisterBox(QWidget *parent, const char *name, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
 }
