@@ -1141,7 +1141,12 @@ void Tmobile::SaveHeader()
         return;
     }
     h.refOrder = refBox->text();
-    h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
+    // A stored bill under the term it was billed with keeps its collection
+    // state; a new term starts it again.
+    if (!adding && ComboBox1->currentText() == m_header.custCre)
+        h.fgOk = m_header.fgOk;
+    else
+        h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
     h.custDisc = DBEdit6->text().trimmed().toDouble();
     h.custCre = ComboBox1->currentText();
     h.earn = Edit19->text().trimmed().toDouble();
@@ -1307,8 +1312,9 @@ void Tmobile::ListRoomBills(const QString &roomNo)
     moveToBill(count - 1);
 }
 
-void Tmobile::ListRoomBillsAt(const QString &docNo)
+void Tmobile::ListRoomBillsAt(const QString &docNoText)
 {
+    const QString docNo = docNoText;   // listing moves the current number
     const QString room = ComboBox2->currentText().trimmed();
     ListRoomBills(room);
     for (int row = 0; row < billCount(); ++row) {
