@@ -644,32 +644,41 @@ void Tmobile::Image6Click()
 
 void Tmobile::SetButtons(int state)
 {
+    m_buttonState = state;
     const bool entry = state == 1;
     SpeedButton6->setEnabled(entry);
     Button88->setEnabled(entry);
     Button10->setEnabled(entry);
     for (QPushButton *b : {deleteBillButton, SpeedButton4, SpeedButton2, SpeedButton5, Button12, Button20})
         b->setEnabled(!entry);
-    if (entry) {
-        for (QPushButton *b : {SpeedButton9, SpeedButton10, SpeedButton7})
-            b->setEnabled(false);
+    if (entry)
         lineCommands->hide();
-        return;
+    setPrintStates();
+}
+
+// The print commands of the button state, by the window's own kind.
+void Tmobile::setPrintStates()
+{
+    bool invoice = false, receipt = false, set = false;
+    if (m_buttonState == 0) {
+        invoice = receipt = m_kind != 3 && m_kind != 4;
+        set = m_kind == 2;
+    } else if (m_buttonState != 1) {
+        invoice = true;
+        receipt = m_kind <= 2;
+        set = m_kind == 2;
     }
-    // States 4 and 5: the print commands by the window's own kind.
-    SpeedButton9->setEnabled(true);
-    SpeedButton10->setEnabled(m_kind <= 2);
-    SpeedButton7->setEnabled(m_kind == 2);
+    SpeedButton9->setEnabled(invoice);
+    SpeedButton10->setEnabled(receipt);
+    SpeedButton7->setEnabled(set);
 }
 
 void Tmobile::InitButtons()
 {
+    m_buttonState = 0;
     SpeedButton2->setEnabled(true);
     SpeedButton5->setEnabled(true);
-    const bool none = m_kind == 3 || m_kind == 4;
-    SpeedButton9->setEnabled(!none);
-    SpeedButton10->setEnabled(!none);
-    SpeedButton7->setEnabled(m_kind == 2);
+    setPrintStates();
     for (QPushButton *b : {SpeedButton6, Button88, Button10, deleteBillButton, SpeedButton4})
         b->setEnabled(false);
 }
@@ -1472,9 +1481,11 @@ void Tmobile::Data_MasterDataChange()
 
     m_currentDocNo = m_header.invNo;
     App.PrintDocNo = m_currentDocNo;
+    // Receipts and document sets are printed for paid bills only.
     const bool paid = m_header.fgEnd == QLatin1String("0");
+    setPrintStates();
     SpeedButton10->setEnabled(paid && SpeedButton10->isEnabled());
-    SpeedButton7->setEnabled(paid && m_kind == 2 && SpeedButton7->isEnabled());
+    SpeedButton7->setEnabled(paid && SpeedButton7->isEnabled());
 }
 
 void Tmobile::ShowHeader()

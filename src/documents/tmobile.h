@@ -244,6 +244,7 @@ private:
     void buildContractPage();
     void buildSupervisorPanel();
     void showKindCaptions();
+    void setPrintStates();
     void fillSalesBox();
     QString roomFilter() const;
     void showSupervisorPanel();
@@ -269,6 +270,7 @@ private:
     QString m_timeBeg, m_timeEnd;
     PriceThresholds m_thresholds;
     bool m_supervisorUnlock = false;
+    int m_buttonState = 0;   // 0 as first activated, else the state of SetButtons
 
     DocumentStore::BillHeader m_header;
     bool m_hasDoc = false;

@@ -127,6 +127,7 @@ protected:
     {
         closeAllWindows();
         main.reset();
+        Db::setBusyTimeout(5000);
         WindowTest::TearDown();
     }
 

@@ -463,7 +463,7 @@ TEST_F(MobileTest, ARoomWithoutBillsStaysChosenForItsFirstBill)
 TEST_F(MobileTest, BrowsingARoomsBillsLoadsEachAndAbandonShowsItAgain)
 {
     storeBill("SRVN1000001", "101", contract101, {{"sum_total", 1234.5}, {"cust_disc", 0.1}});
-    storeBill("SRVN1000002", "101", contract101, {{"ref_order", "second"}});
+    storeBill("SRVN1000002", "101", contract101, {{"ref_order", "second"}, {"fg_end", "0"}});
     storeBill("SRVV2000003", "101", contract101);   // of the VAT kind, not listed
     Tmobile *w = openFromMenu("0");
     ASSERT_NE(w, nullptr);
@@ -471,6 +471,11 @@ TEST_F(MobileTest, BrowsingARoomsBillsLoadsEachAndAbandonShowsItAgain)
     EXPECT_EQ(w->billCount(), 2);
     EXPECT_EQ(w->numberBox->text(), QStringLiteral("SRVN1000002"));
     EXPECT_EQ(w->refBox->text(), QStringLiteral("second"));
+    EXPECT_TRUE(w->SpeedButton10->isEnabled());
+    w->toolNavigator->prior();
+    EXPECT_FALSE(w->SpeedButton10->isEnabled()) << "unpaid";
+    w->toolNavigator->next();
+    EXPECT_TRUE(w->SpeedButton10->isEnabled()) << "paid again";
     w->toolNavigator->prior();
     EXPECT_EQ(w->numberBox->text(), QStringLiteral("SRVN1000001"));
     EXPECT_EQ(w->Panel3->text(), QStringLiteral("1,234.50"));
