@@ -1,35 +1,24 @@
 // The customer list window and its two printouts, opened from the menu.
-#include "app/tmain.h"
 #include "harness/recording_print_sink.h"
-#include "harness/window_test.h"
+#include "harness/menu_window_test.h"
 #include "platform/clock.h"
 #include "registers/customer_list_layouts.h"
 #include "registers/tcust_lbl.h"
 
-#include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-class TCustLBLTest : public WindowTest {
+class TCustLBLTest : public MenuWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        ASSERT_TRUE(programDir.isValid());
-        QFile f(programDir.path() + "/app_path.txt");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dataFolder().toUtf8());
-        f.close();
-        main = std::make_unique<TMAIN>(programDir.path());
-        ASSERT_TRUE(main->FormCreate());
+        MenuWindowTest::SetUp();
         Clock::setFixed(QDateTime(QDate(2026, 12, 31), QTime(10, 0)));
 
         // code, name, add1, add2, province, zip, add5, grade
@@ -52,17 +41,12 @@ protected:
     }
     void TearDown() override
     {
-        closeAllWindows();
-        main.reset();
         Clock::reset();
-        WindowTest::TearDown();
+        MenuWindowTest::TearDown();
     }
     TCustLBL *openFromMenu()
     {
-        QAction *a = main->action(QStringLiteral("N24"));
-        EXPECT_NE(a, nullptr);
-        a->setEnabled(true);
-        a->trigger();
+        trigger("N24");
         return WindowHost::find<TCustLBL>();
     }
     QStringList selectedCodes(TCustLBL *w) const
@@ -72,8 +56,6 @@ protected:
             codes << w->selectionText(i, "cust_no");
         return codes;
     }
-    QTemporaryDir programDir;
-    std::unique_ptr<TMAIN> main;
     RecordingPrintSink sink;
 };
 

@@ -1,12 +1,10 @@
 // The product import from the other program's file, opened from the menu.
 #include "app/main_menu.h"
 #include "app/menu_rights.h"
-#include "app/tmain.h"
-#include "harness/window_test.h"
+#include "harness/menu_window_test.h"
 #include "registers/product_import.h"
 #include "registers/tmove_part.h"
 
-#include <QAction>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +21,11 @@ struct Food {
     QVariant no, name, type, cutStock, qty, unit, bPrice, proPrice, stdPrice, taxRate;
 };
 
-class TmovePartTest : public WindowTest {
+class TmovePartTest : public MenuWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        MenuWindowTest::SetUp();
         ASSERT_TRUE(otherDir.isValid());
         foodFile = otherDir.path() + "/other.abs";
         qputenv("ROOMVARN_IMPORT_FILE", foodFile.toUtf8());
@@ -37,9 +35,8 @@ protected:
     }
     void TearDown() override
     {
-        closeAllWindows();
         qunsetenv("ROOMVARN_IMPORT_FILE");
-        WindowTest::TearDown();
+        MenuWindowTest::TearDown();
     }
     // The other program's file with its m_food rows.
     void writeFood(const QList<Food> &rows, bool withTable = true)
@@ -73,15 +70,7 @@ protected:
     }
     Tmove_part *openFromMenu()
     {
-        QFile f(programDir.path() + "/app_path.txt");
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dataFolder().toUtf8());
-        f.close();
-        main = std::make_unique<TMAIN>(programDir.path());
-        EXPECT_TRUE(main->FormCreate());
-        QAction *a = main->action(QStringLiteral("mmmove"));
-        a->setEnabled(true);
-        a->trigger();
+        trigger("mmmove");
         return WindowHost::find<Tmove_part>();
     }
     QStringList productCodes() const
@@ -98,9 +87,8 @@ protected:
         QTest::mouseClick(w->saveButton, Qt::LeftButton);
     }
 
-    QTemporaryDir otherDir, programDir;
+    QTemporaryDir otherDir;
     QString foodFile;
-    std::unique_ptr<TMAIN> main;
 };
 
 const QList<Food> kFood = {
@@ -225,8 +213,7 @@ TEST_F(TmovePartTest, ARefusedRunLeavesTheProductsAsTheyWere)
                                                                                << prompts.lastText().toStdString();
         EXPECT_EQ(w->RegisterMode, "add") << c.what;   // cancel or run again from here
         EXPECT_TRUE(w->saveButton->isEnabled()) << c.what;
-        closeAllWindows();
-        main.reset();
+        closeMainWindow();
     }
 }
 
@@ -236,9 +223,9 @@ TEST_F(TmovePartTest, OnlyALevelOneLoginImports)
     Tmove_part *w = openFromMenu();
     ASSERT_NE(w, nullptr);
     MenuState::login(1);
-    EXPECT_TRUE(MainMenu::isUsable(main.get(), "mmmove"));
+    EXPECT_TRUE(MainMenu::isUsable(&mainWindow(), "mmmove"));
     MenuState::login(2);
-    EXPECT_FALSE(MainMenu::isUsable(main.get(), "mmmove"));
+    EXPECT_FALSE(MainMenu::isUsable(&mainWindow(), "mmmove"));
 
     // a window left open across a logout runs nothing
     MenuState::logout();
