@@ -591,7 +591,7 @@ TEST_F(MobileTest, TheSearchPageListsByAccountAndFindsByEachField)
     EXPECT_TRUE(w->RadioGroup3->isEnabled());
     EXPECT_EQ(w->accountChoice->checkedId(), 0);
     EXPECT_EQ(w->searchLabel->text(), QStringLiteral("ค้นหาหมายเลข"));
-    auto column = [w](int c) {
+    auto column = [&w](int c) {
         QStringList values;
         for (int r = 0; r < w->searchModel->rowCount(); ++r)
             values << w->searchModel->index(r, c).data().toString();
