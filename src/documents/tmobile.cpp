@@ -5,488 +5,33 @@
 #include "common/credit_terms.h"
 #include "common/help_files.h"
 #include "common/kelufunc.h"
+#include "documents/tmobile_parts.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "platform/thai_date_edit.h"
 #include "platform/wait_cursor.h"
 #include "registers/navigator.h"
+#include "registers/register_boxes.h"
 #include "registers/tref_cust_sql.h"
 #include "tenancy/contract_store.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMdiSubWindow>
-#include <QRadioButton>
 #include <QRandomGenerator>
-#include <QSqlError>
-#include <QSqlRecord>
-#include <QTabBar>
-#include <QVBoxLayout>
+
+using namespace MobileParts;
 
 namespace {
 
-const QString kNormal = QStringLiteral("normal");
-const QString kAdd = QStringLiteral("add");
-const QString kEdit = QStringLiteral("edit");
 const QString kCash = QStringLiteral("สด");
 const QString kSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kDeleteLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
 
-QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit *makeBox(const QString &name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-QLabel *makeLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-
-// The radio group of the platform: a framed column of choices by index.
-QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
-                          QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    auto *v = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items.at(i), box);
-        r->setObjectName(name + QString::number(i));
-        group->addButton(r, i);
-        v->addWidget(r);
-    }
-    return box;
-}
-
-void setChoice(QButtonGroup *group, int index)
-{
-    if (QAbstractButton *b = group->button(index))
-        b->setChecked(true);
-}
-
-QString amountText(double v) { return QLocale(QLocale::English).toString(v, 'f', 2); }
-
-// A stored number shown for editing reads back as the same value.
-QString editText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
-
-void paint(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Base, colour);
-    w->setAutoFillBackground(true);
-    w->setPalette(p);
-}
-
-QDate isoDate(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
-
 } // namespace
-
-Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
-{
-    setObjectName(QStringLiteral("mobile"));
-    m_billList = new QSqlQueryModel(this);
-    auto *outer = new QVBoxLayout(this);
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    outer->addWidget(ToolBar1);
-    buildToolBar();
-
-    loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), this);
-    outer->addWidget(loadingPanel);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->hide();
-    outer->addWidget(PageControl1, 1);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    cash = new QWidget;
-    cash->setObjectName(QStringLiteral("cash"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("TabSheet3"));
-    PageControl1->addTab(cash, QStringLiteral("cash"));
-
-    buildMainPage();
-    buildSearchPage();
-    buildContractPage();
-    buildSupervisorPanel();
-}
-
-void Tmobile::buildToolBar()
-{
-    auto *h = new QHBoxLayout(ToolBar1);
-    h->setContentsMargins(0, 0, 0, 0);
-    SpeedButton2 = makeButton(QStringLiteral("เ&ลิก"), QStringLiteral("SpeedButton2"), ToolBar1);
-    SpeedButton5 = makeButton(QStringLiteral("ค้นหา"), QStringLiteral("SpeedButton5"), ToolBar1);
-    SpeedButton6 = makeButton(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("SpeedButton6"), ToolBar1);
-    Button88 = makeButton(QStringLiteral("บัน&ทึก"), QStringLiteral("Button88"), ToolBar1);
-    SpeedButton4 = makeButton(QStringLiteral("แ&ก้ไขบิล"), QStringLiteral("SpeedButton4"), ToolBar1);
-    SpeedButton9 = makeButton(QStringLiteral("ใบแจ้งหนี้"), QStringLiteral("SpeedButton9"), ToolBar1);
-    SpeedButton10 = makeButton(QStringLiteral("ใบเสร็จ"), QStringLiteral("SpeedButton10"), ToolBar1);
-    SpeedButton7 = makeButton(QStringLiteral("------"), QStringLiteral("SpeedButton7"), ToolBar1);
-    Button12 = makeButton(QStringLiteral("ชำระเงิน"), QStringLiteral("Button12"), ToolBar1);
-    Button20 = makeButton(QStringLiteral("ยกเลิกการชำระเงิน"), QStringLiteral("Button20"), ToolBar1);
-    toolNavigator = new Navigator(ToolBar1);
-    toolNavigator->setObjectName(QStringLiteral("toolNavigator"));
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton5, SpeedButton6, Button88, SpeedButton4,
-                                                       SpeedButton9, SpeedButton10, SpeedButton7, Button12, Button20,
-                                                       toolNavigator})
-        h->addWidget(w);
-    h->addStretch();
-
-    connect(SpeedButton2, &QPushButton::clicked, this, &Tmobile::SpeedButton2Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &Tmobile::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &Tmobile::SpeedButton6Click);
-    connect(Button88, &QPushButton::clicked, this, &Tmobile::Button88Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &Tmobile::SpeedButton4Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
-}
-
-void Tmobile::buildMainPage()
-{
-    auto *v = new QVBoxLayout(TabSheet1);
-
-    auto *roomRow = new QHBoxLayout;
-    roomLabel = makeLabel(QStringLiteral("เลข"), QStringLiteral("roomLabel"), TabSheet1);
-    ComboBox2 = new QComboBox(TabSheet1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->setMinimumWidth(120);
-    Button22 = makeButton(QStringLiteral("R"), QStringLiteral("Button22"), TabSheet1);
-    Button22->setToolTip(QStringLiteral("Refreh"));
-    roomNameLabel = makeLabel(QString(), QStringLiteral("roomNameLabel"), TabSheet1);
-    Button23 = makeButton(QStringLiteral("เพิ่มบิล การเข้าพัก"), QStringLiteral("Button23"), TabSheet1);
-    deleteBillButton = makeButton(QStringLiteral("ลบบิล"), QStringLiteral("deleteBillButton"), TabSheet1);
-    Image6 = HelpFiles::makePicture(TabSheet1, QStringLiteral("Image6"));
-    mainNavigator = new Navigator(TabSheet1);
-    mainNavigator->setObjectName(QStringLiteral("mainNavigator"));
-    for (QWidget *w : std::initializer_list<QWidget *>{roomLabel, ComboBox2, Button22, roomNameLabel, Button23,
-                                                       deleteBillButton, mainNavigator})
-        roomRow->addWidget(w);
-    roomRow->addStretch();
-    roomRow->addWidget(Image6);
-    v->addLayout(roomRow);
-
-    auto *body = new QHBoxLayout;
-    auto *grid = new QGridLayout;
-    int row = 0;
-    auto addRow = [&](QWidget *label, QWidget *box, QWidget *extra = nullptr) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-        if (extra)
-            grid->addWidget(extra, row, 2);
-        ++row;
-    };
-    numberBox = makeBox(QStringLiteral("numberBox"), TabSheet1);
-    numberBox->setMaxLength(11);
-    dateBox = makeBox(QStringLiteral("dateBox"), TabSheet1);
-    dateBox->setMaxLength(10);
-    ComboBox1 = new QComboBox(TabSheet1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems(CreditTermTexts());
-    dueDateBox = makeBox(QStringLiteral("dueDateBox"), TabSheet1);
-    dueDateBox->setReadOnly(true);
-    employeeLabel = makeLabel(QStringLiteral("พนักงานขาย"), QStringLiteral("employeeLabel"), TabSheet1);
-    salesBox = new QComboBox(TabSheet1);
-    salesBox->setObjectName(QStringLiteral("salesBox"));
-    salesBox->setEditable(true);
-    salesBox->setInsertPolicy(QComboBox::NoInsert);
-    refBox = makeBox(QStringLiteral("refBox"), TabSheet1);
-    refBox->setMaxLength(40);
-    discountLabel = makeLabel(QStringLiteral("ส่วนลดรวม (บาท)"), QStringLiteral("discountLabel"), TabSheet1);
-    DBEdit6 = makeBox(QStringLiteral("DBEdit6"), TabSheet1);
-    depositLabel = makeLabel(QStringLiteral("มัดจำ (บาท)"), QStringLiteral("depositLabel"), TabSheet1);
-    Edit19 = makeBox(QStringLiteral("Edit19"), TabSheet1);
-    addRow(makeLabel(QStringLiteral("เลขที่"), QString(), TabSheet1), numberBox);
-    addRow(makeLabel(QStringLiteral("วันที่"), QString(), TabSheet1), dateBox);
-    addRow(makeLabel(QStringLiteral("กำหนดชำระ"), QString(), TabSheet1), ComboBox1);
-    addRow(makeLabel(QStringLiteral("ครบกำหนด"), QString(), TabSheet1), dueDateBox);
-    addRow(employeeLabel, salesBox);
-    addRow(makeLabel(QStringLiteral("อ้างถึง"), QString(), TabSheet1), refBox);
-    addRow(discountLabel, DBEdit6);
-    addRow(depositLabel, Edit19);
-    depositLabel->hide();
-    Edit19->hide();
-
-    partyCodeLabel = makeLabel(QStringLiteral("รหัสลูกค้า"), QStringLiteral("partyCodeLabel"), TabSheet1);
-    partyNameLabel = makeLabel(QStringLiteral("ชื่อลูกค้า"), QStringLiteral("partyNameLabel"), TabSheet1);
-    custCodeBox = makeBox(QStringLiteral("custCodeBox"), TabSheet1);
-    custCodeBox->setMaxLength(13);
-    Button10 = makeButton(QStringLiteral("เพิ่ม"), QStringLiteral("Button10"), TabSheet1);
-    custNameBox = makeBox(QStringLiteral("custNameBox"), TabSheet1);
-    add1Box = makeBox(QStringLiteral("add1Box"), TabSheet1);
-    add2Box = makeBox(QStringLiteral("add2Box"), TabSheet1);
-    provinceBox = makeBox(QStringLiteral("provinceBox"), TabSheet1);
-    zipBox = makeBox(QStringLiteral("zipBox"), TabSheet1);
-    telBox = makeBox(QStringLiteral("telBox"), TabSheet1);
-    faxBox = makeBox(QStringLiteral("faxBox"), TabSheet1);
-    addRow(partyCodeLabel, custCodeBox, Button10);
-    addRow(partyNameLabel, custNameBox);
-    addRow(makeLabel(QStringLiteral("ที่อยู่"), QString(), TabSheet1), add1Box);
-    addRow(makeLabel(QString(), QString(), TabSheet1), add2Box);
-    addRow(makeLabel(QStringLiteral("จังหวัด"), QString(), TabSheet1), provinceBox);
-    addRow(makeLabel(QStringLiteral("รหัสไปรษณีย์"), QString(), TabSheet1), zipBox);
-    addRow(makeLabel(QStringLiteral("โทร"), QString(), TabSheet1), telBox);
-    addRow(makeLabel(QStringLiteral("แฟกซ์"), QString(), TabSheet1), faxBox);
-    body->addLayout(grid, 1);
-
-    PageControl2 = new QTabWidget(TabSheet1);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->tabBar()->hide();
-    stayPage = new QWidget;
-    stayPage->setObjectName(QStringLiteral("stayPage"));
-    brandPage = new QWidget;
-    brandPage->setObjectName(QStringLiteral("brandPage"));
-    PageControl2->addTab(stayPage, QStringLiteral("stayPage"));
-    PageControl2->addTab(brandPage, QStringLiteral("brandPage"));
-    auto *bl = new QVBoxLayout(brandPage);
-    brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
-    bl->addWidget(brandPicture);
-
-    auto *sl = new QGridLayout(stayPage);
-    startPicker = new ThaiDateEdit(stayPage);
-    startPicker->setObjectName(QStringLiteral("startPicker"));
-    endPicker = new ThaiDateEdit(stayPage);
-    endPicker->setObjectName(QStringLiteral("endPicker"));
-    remarkBox = new QPlainTextEdit(stayPage);
-    remarkBox->setObjectName(QStringLiteral("remarkBox"));
-    remarkBox->setMaximumHeight(60);
-    contractNoLabel = makeLabel(QString(), QStringLiteral("contractNoLabel"), stayPage);
-    roomPriceLabel = makeLabel(QString(), QStringLiteral("roomPriceLabel"), stayPage);
-    payMark = new QFrame(stayPage);
-    payMark->setObjectName(QStringLiteral("payMark"));
-    payMark->setFixedSize(16, 16);
-    payMark->setFrameShape(QFrame::Box);
-    payMark->setToolTip(QStringLiteral("ถ้ายังไม่ได้ชำระเงิน ไม่สามารถยกเลิกการใช้งานห้องพักนี้ได้..."));
-    payMarkLabel = makeLabel(QString(), QStringLiteral("payMarkLabel"), stayPage);
-    accountMark = new QFrame(stayPage);
-    accountMark->setObjectName(QStringLiteral("accountMark"));
-    accountMark->setFixedSize(16, 16);
-    accountMark->setFrameShape(QFrame::Box);
-    accountMarkLabel = makeLabel(QString(), QStringLiteral("accountMarkLabel"), stayPage);
-    sl->addWidget(makeLabel(QStringLiteral("ตั้งแต่วันที่"), QString(), stayPage), 0, 0);
-    sl->addWidget(startPicker, 0, 1);
-    sl->addWidget(makeLabel(QStringLiteral("ถึงวันที่"), QString(), stayPage), 1, 0);
-    sl->addWidget(endPicker, 1, 1);
-    sl->addWidget(makeLabel(QStringLiteral("เลขที่สัญญา"), QString(), stayPage), 2, 0);
-    sl->addWidget(contractNoLabel, 2, 1);
-    sl->addWidget(makeLabel(QStringLiteral("ค่าห้อง"), QString(), stayPage), 3, 0);
-    sl->addWidget(roomPriceLabel, 3, 1);
-    sl->addWidget(payMark, 4, 0);
-    sl->addWidget(payMarkLabel, 4, 1);
-    sl->addWidget(accountMark, 5, 0);
-    sl->addWidget(accountMarkLabel, 5, 1);
-    sl->addWidget(makeLabel(QStringLiteral("หมายเหตุ"), QString(), stayPage), 6, 0);
-    sl->addWidget(remarkBox, 6, 1);
-    auto *side = new QVBoxLayout;
-    side->addWidget(PageControl2);
-    roomPicture = makeLabel(QString(), QStringLiteral("roomPicture"), TabSheet1);
-    roomPicture->setFixedSize(160, 120);
-    roomPicture->setScaledContents(true);
-    side->addWidget(roomPicture);
-    body->addLayout(side);
-    v->addLayout(body);
-
-    lineCommands = new QWidget(TabSheet1);
-    lineCommands->setObjectName(QStringLiteral("lineCommands"));
-    auto *lc = new QHBoxLayout(lineCommands);
-    lc->setContentsMargins(0, 0, 0, 0);
-    BitBtn1 = makeButton(QStringLiteral("เพิ่&มรายการในบิล"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn2"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn3"), lineCommands);
-    lc->addWidget(BitBtn1);
-    lc->addWidget(BitBtn2);
-    lc->addWidget(BitBtn3);
-    lc->addStretch();
-    v->addWidget(lineCommands);
-    Table4 = new QSqlQueryModel(this);
-    DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
-    v->addWidget(DBGrid2, 1);
-
-    grandTotalPanel = new QWidget(TabSheet1);
-    grandTotalPanel->setObjectName(QStringLiteral("grandTotalPanel"));
-    auto *tl = new QHBoxLayout(grandTotalPanel);
-    Label55 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label55"), grandTotalPanel);
-    discountTotalCaption = makeLabel(QStringLiteral("ลดรวม"), QStringLiteral("discountTotalCaption"), grandTotalPanel);
-    Label19 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label19"), grandTotalPanel);
-    taxCaption = makeLabel(QStringLiteral("ภาษี"), QStringLiteral("taxCaption"), grandTotalPanel);
-    Label16 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label16"), grandTotalPanel);
-    taxUnit = makeLabel(QStringLiteral("บาท"), QStringLiteral("taxUnit"), grandTotalPanel);
-    Panel3 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Panel3"), grandTotalPanel);
-    tl->addStretch();
-    tl->addWidget(makeLabel(QStringLiteral("รวม"), QString(), grandTotalPanel));
-    tl->addWidget(Label55);
-    tl->addWidget(discountTotalCaption);
-    tl->addWidget(Label19);
-    tl->addWidget(taxCaption);
-    tl->addWidget(Label16);
-    tl->addWidget(taxUnit);
-    tl->addWidget(makeLabel(QStringLiteral("รวมสุทธิ"), QString(), grandTotalPanel));
-    tl->addWidget(Panel3);
-    v->addWidget(grandTotalPanel);
-
-    connect(Button22, &QPushButton::clicked, this, &Tmobile::Button22Click);
-    connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);
-    connect(deleteBillButton, &QPushButton::clicked, this, &Tmobile::deleteBillClick);
-    connect(Button10, &QPushButton::clicked, this, &Tmobile::Button10Click);
-    connect(Image6, &QToolButton::clicked, this, &Tmobile::Image6Click);
-    connect(ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Click(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
-    connect(salesBox, &QComboBox::activated, this, [this](int) { salesChosen(); });
-    connect(salesBox, &QComboBox::editTextChanged, this, [this](const QString &) {
-        if (DocMode != kNormal)
-            salesChosen();
-    });
-    for (Navigator *n : {toolNavigator, mainNavigator}) {
-        connect(n, &Navigator::first, this, &Tmobile::firstBill);
-        connect(n, &Navigator::prior, this, &Tmobile::priorBill);
-        connect(n, &Navigator::next, this, &Tmobile::nextBill);
-        connect(n, &Navigator::last, this, &Tmobile::lastBill);
-    }
-    // The stay dates are frozen while bills are browsed.
-    for (ThaiDateEdit *picker : {startPicker, endPicker}) {
-        connect(picker, &QDateEdit::dateChanged, this, [this, picker](const QDate &) {
-            if (m_settingDates || DocMode != kNormal)
-                return;
-            const QSignalBlocker quiet(picker);
-            picker->setDate(picker == startPicker ? m_beginRemembered : m_endRemembered);
-        });
-    }
-    for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox,
-                                                       DBEdit6, Edit19, custCodeBox, custNameBox, add1Box, add2Box,
-                                                       provinceBox, zipBox, telBox, startPicker, endPicker, ComboBox2})
-        o->installEventFilter(this);
-    for (QWidget *w : {ComboBox1->lineEdit(), salesBox->lineEdit(), ComboBox2->lineEdit()})
-        w->installEventFilter(this);
-}
-
-void Tmobile::buildSearchPage()
-{
-    auto *v = new QVBoxLayout(TabSheet2);
-    auto *choices = new QHBoxLayout;
-    RadioGroup3 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup3"),
-                                 {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")},
-                                 accountChoice, TabSheet2);
-    RadioGroup4 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup4"),
-                                 {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")},
-                                 fieldChoice, TabSheet2);
-    setChoice(fieldChoice, 3);
-    setChoice(accountChoice, 1);
-    choices->addWidget(RadioGroup3);
-    choices->addWidget(RadioGroup4);
-    auto *boxColumn = new QVBoxLayout;
-    searchLabel = makeLabel(QStringLiteral("ค้นหาหมายเลข"), QStringLiteral("searchLabel"), TabSheet2);
-    Edit15 = makeBox(QStringLiteral("Edit15"), TabSheet2);
-    boxColumn->addWidget(searchLabel);
-    boxColumn->addWidget(Edit15);
-    boxColumn->addStretch();
-    choices->addLayout(boxColumn, 1);
-    v->addLayout(choices);
-    searchModel = new QSqlQueryModel(this);
-    DBGrid4 = makeGrid(QStringLiteral("DBGrid4"), searchModel, TabSheet2);
-    v->addWidget(DBGrid4, 1);
-    Button6 = makeButton(QStringLiteral("กลับ"), QStringLiteral("Button6"), TabSheet2);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    bar->addWidget(Button6);
-    v->addLayout(bar);
-
-    connect(accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
-    connect(fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
-    connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
-    connect(DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
-    connect(Button6, &QPushButton::clicked, this, &Tmobile::Button6Click);
-    DBGrid4->installEventFilter(this);
-}
-
-void Tmobile::buildContractPage()
-{
-    auto *v = new QVBoxLayout(TabSheet3);
-    v->addWidget(makeLabel(QStringLiteral("รายละเอียดห้องพักที่ถูกจอง"), QStringLiteral("detailsCaption"), TabSheet3));
-    detailsMemo = new QPlainTextEdit(TabSheet3);
-    detailsMemo->setObjectName(QStringLiteral("detailsMemo"));
-    detailsMemo->setReadOnly(true);
-    v->addWidget(detailsMemo, 1);
-    auto *bar = new QHBoxLayout;
-    Button18 = makeButton(QStringLiteral("กลับหน้าหลักใช้ข้อมูลนี้"), QStringLiteral("Button18"), TabSheet3);
-    Button28 = makeButton(QStringLiteral("กลับหน้าหลัก"), QStringLiteral("Button28"), TabSheet3);
-    bar->addStretch();
-    bar->addWidget(Button18);
-    bar->addWidget(Button28);
-    v->addLayout(bar);
-    connect(Button18, &QPushButton::clicked, this, &Tmobile::Button18Click);
-    connect(Button28, &QPushButton::clicked, this, &Tmobile::Button28Click);
-}
-
-void Tmobile::buildSupervisorPanel()
-{
-    // Floats over the window where the guarded commands place it.
-    Panel20 = new QGroupBox(this);
-    Panel20->setObjectName(QStringLiteral("Panel20"));
-    paint(Panel20, Qt::red);
-    auto *g = new QGridLayout(Panel20);
-    Edit16 = makeBox(QStringLiteral("Edit16"), Panel20);
-    Edit16->setEchoMode(QLineEdit::Password);
-    Edit20 = makeBox(QStringLiteral("Edit20"), Panel20);
-    Edit20->setEchoMode(QLineEdit::Password);
-    Button16 = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), Panel20);
-    Button17 = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), Panel20);
-    Button15 = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
-                          QStringLiteral("Button15"), Panel20);
-    g->addWidget(makeLabel(QStringLiteral("ชื่อผู้ใช้งาน"), QString(), Panel20), 0, 0);
-    g->addWidget(Edit16, 0, 1);
-    g->addWidget(makeLabel(QStringLiteral("รหัสผ่าน"), QString(), Panel20), 1, 0);
-    g->addWidget(Edit20, 1, 1);
-    g->addWidget(Button16, 2, 0);
-    g->addWidget(Button17, 2, 1);
-    g->addWidget(Button15, 3, 0, 1, 2);
-    Button15->hide();
-    Panel20->adjustSize();
-    Panel20->hide();
-}
 
 // --- creation, activation, close
 
@@ -568,6 +113,8 @@ void Tmobile::FormActivate()
 void Tmobile::FormClose()
 {
     App.MobileIsOpen = false;
+    for (QSqlQueryModel *m : {m_billList, Table4, searchModel})
+        m->clear();
 }
 
 void Tmobile::SpeedButton2Click() { closeWindow(); }
@@ -790,12 +337,9 @@ void Tmobile::SpeedButton6Click()
 
 void Tmobile::FillRoomList(const QString &useFlag)
 {
-    QString where;
-    if (useFlag == QLatin1String("0") || useFlag == QLatin1String("1"))
-        where = QStringLiteral("fg_use = :flag");
-    else
-        where = QStringLiteral("(fg_use IS NULL OR fg_use <> :flag)");
-    const QString flag = where.startsWith(QLatin1String("fg_use =")) ? useFlag : QStringLiteral("2");
+    const bool exact = useFlag == QLatin1String("0") || useFlag == QLatin1String("1");
+    const QString where = exact ? QStringLiteral("fg_use = :flag") : QStringLiteral("(fg_use IS NULL OR fg_use <> :flag)");
+    const QString flag = exact ? useFlag : QStringLiteral("2");
     const QSignalBlocker quiet(ComboBox2);
     ComboBox2->clear();
     roomNameLabel->clear();
@@ -845,15 +389,8 @@ void Tmobile::Button23Click()
 {
     const QString room = ComboBox2->currentText().trimmed();
     QVariantMap contract;
-    QVariantMap tenant;
     try {
         contract = DocumentStore::activeContract(Database1, room, Clock::today());
-        if (!contract.isEmpty()) {
-            QSqlQuery q = Database1.exec(QStringLiteral("SELECT cust_card, cust_birth, cust_com FROM customer WHERE cust_no = :no"),
-                                         {{QStringLiteral(":no"), contract.value(QStringLiteral("mem_no"))}});
-            if (q.next())
-                tenant = {{QStringLiteral("card"), q.value(0)}, {QStringLiteral("birth"), q.value(1)}, {QStringLiteral("com"), q.value(2)}};
-        }
     } catch (const DbError &e) {
         prompts().error(e.message());
         return;
@@ -877,25 +414,11 @@ void Tmobile::Button23Click()
     m_header.accessoryPrice = contract.value(QStringLiteral("room_price")).toDouble();
     m_fgBook = c("fg_book");
     m_roomTax = contract.value(QStringLiteral("room_tax")).toDouble();
-    custCodeBox->setText(c("mem_no"));
-    custNameBox->setText(c("mem_name"));
-    add1Box->setText(c("mem_add1"));
-    add2Box->setText(c("mem_add2"));
-    provinceBox->setText(c("mem_add4"));
-    zipBox->setText(c("mem_zip"));
-    telBox->setText(c("mem_tel"));
-    faxBox->setText(c("mem_fax"));
-    MobileCustNo = c("mem_no");
-    MobileCustName = c("mem_name");
-    MobileCustCard = tenant.value(QStringLiteral("card")).toString();
-    MobileCustBirth = tenant.value(QStringLiteral("birth")).toString();
-    MobileCustCom = tenant.value(QStringLiteral("com")).toDouble();
+    showContractParty(contract);
     contractNoLabel->setText(contract.isEmpty() ? QString() : c("book_id"));
     roomPriceLabel->setText(contract.isEmpty() ? QString() : editText(m_header.accessoryPrice));
-    ComboBox1->setEditText(c("mem_cre"));
     m_header.timeBegin = c("book_beg");
     m_header.timeEnd = c("book_end");
-    setStayDates(isoDate(m_header.timeBegin), isoDate(m_header.timeEnd));
     startPicker->setEnabled(true);
     endPicker->setEnabled(true);
 
@@ -973,10 +496,12 @@ bool Tmobile::CheckRoomContract(const QString &roomNo)
     return true;
 }
 
-void Tmobile::takeContractIntoHeader(const QVariantMap &contract)
+// The tenant of a contract as the bill's customer, with the particulars of
+// the tenant's customer row, the contract's term and period.
+void Tmobile::showContractParty(const QVariantMap &contract)
 {
     const auto c = [&contract](const char *column) { return contract.value(QLatin1String(column)).toString(); };
-    custCodeBox->setText(c("mem_no"));
+    setStoredText(custCodeBox, c("mem_no"));
     custNameBox->setText(c("mem_name"));
     add1Box->setText(c("mem_add1"));
     add2Box->setText(c("mem_add2"));
@@ -984,27 +509,30 @@ void Tmobile::takeContractIntoHeader(const QVariantMap &contract)
     zipBox->setText(c("mem_zip"));
     telBox->setText(c("mem_tel"));
     faxBox->setText(c("mem_fax"));
-    setStayDates(isoDate(c("book_beg")), isoDate(c("book_end")));
     ComboBox1->setEditText(c("mem_cre"));
-    DBEdit6->setText(QStringLiteral("0"));
+    setStayDates(isoDate(c("book_beg")), isoDate(c("book_end")));
     MobileCustNo = c("mem_no");
     MobileCustName = c("mem_name");
-    // The tenant's own particulars go with the tenant.
     MobileCustCard.clear();
     MobileCustBirth.clear();
     MobileCustCom = 0;
+    if (contract.isEmpty())
+        return;
     try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT cust_card, cust_birth, cust_com FROM customer WHERE cust_no = :no"),
-                                     {{QStringLiteral(":no"), MobileCustNo}});
-        if (q.next()) {
-            MobileCustCard = q.value(0).toString();
-            MobileCustBirth = q.value(1).toString();
-            MobileCustCom = q.value(2).toDouble();
-        }
+        const QVariantMap tenant = ContractStore::customer(Database1, MobileCustNo);
+        MobileCustCard = tenant.value(QStringLiteral("cust_card")).toString();
+        MobileCustBirth = tenant.value(QStringLiteral("cust_birth")).toString();
+        MobileCustCom = tenant.value(QStringLiteral("cust_com")).toDouble();
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
-    refBox->setText(c("book_id"));
+}
+
+void Tmobile::takeContractIntoHeader(const QVariantMap &contract)
+{
+    showContractParty(contract);
+    DBEdit6->setText(QStringLiteral("0"));
+    setStoredText(refBox, contract.value(QStringLiteral("book_id")).toString());
     UpdateDueDate();
 }
 
@@ -1294,225 +822,6 @@ void Tmobile::DeleteDocument()
     ListRoomBills(room);
 }
 
-// --- the bill list and the bill shown
-
-int Tmobile::billCount() const { return m_billList->rowCount(); }
-
-void Tmobile::ListRoomBills(const QString &roomNo)
-{
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, fg_end FROM invoice"
-                             " WHERE accessory_no = :room AND substr(inv_no, 1, 5) = :head ORDER BY inv_no"));
-    q.bindValue(QStringLiteral(":room"), roomNo);
-    q.bindValue(QStringLiteral(":head"), m_head);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    m_billList->setQuery(std::move(q));
-    while (m_billList->canFetchMore())
-        m_billList->fetchMore();
-    const int count = billCount();
-    showRoomPicture(roomNo, count > 0);
-    if (count == 0)
-        ComboBox2->setFocus();
-    else
-        custCodeBox->setFocus();
-    moveToBill(count - 1);
-}
-
-void Tmobile::ListRoomBillsAt(const QString &docNoText)
-{
-    const QString docNo = docNoText;   // listing moves the current number
-    const QString room = ComboBox2->currentText().trimmed();
-    ListRoomBills(room);
-    for (int row = 0; row < billCount(); ++row) {
-        if (m_billList->index(row, 0).data().toString().compare(docNo, Qt::CaseInsensitive) == 0) {
-            moveToBill(row);
-            return;
-        }
-    }
-}
-
-void Tmobile::showRoomPicture(const QString &roomNo, bool anyBill)
-{
-    const QString folder = Files::join(App.AppPath, QStringLiteral("picture"));
-    const QString file = roomNo + QStringLiteral(".jpg");
-    QPixmap picture;
-    // A room code is joined onto the folder only when it names a plain file.
-    if (anyBill && Files::isPlainName(file))
-        picture.load(Files::join(folder, file));
-    if (picture.isNull() && !picture.load(Files::join(folder, QStringLiteral("temp.jpg"))) && !anyBill)
-        prompts().info(QStringLiteral("ต้องมี แฟ้มรูปภาพ ชื่อ temp.jpg อยู่ใน  Folder Picture... "));
-    roomPicture->setPixmap(picture);
-}
-
-void Tmobile::moveToBill(int row)
-{
-    m_billRow = billCount() == 0 ? -1 : qBound(0, row, billCount() - 1);
-    for (Navigator *n : {toolNavigator, mainNavigator})
-        n->setPosition(m_billRow, billCount());
-    Data_MasterDataChange();
-}
-
-void Tmobile::firstBill() { moveToBill(0); }
-void Tmobile::priorBill() { moveToBill(m_billRow - 1); }
-void Tmobile::nextBill() { moveToBill(m_billRow + 1); }
-void Tmobile::lastBill() { moveToBill(billCount() - 1); }
-
-void Tmobile::openLines(const QString &docNo)
-{
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT * FROM invoice1 WHERE inv_no = :no ORDER BY pro_type, auto"));
-    q.bindValue(QStringLiteral(":no"), docNo);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    Table4->setQuery(std::move(q));
-    while (Table4->canFetchMore())
-        Table4->fetchMore();
-}
-
-void Tmobile::showPayMark(const QString &paidFlag)
-{
-    if (paidFlag == QLatin1String("0")) {
-        paint(payMark, Qt::green);
-        payMarkLabel->setText(QStringLiteral("ชำระเงินแล้ว"));
-    } else if (paidFlag == QLatin1String("1")) {
-        paint(payMark, Qt::red);
-        payMarkLabel->setText(QStringLiteral("ยังไม่ชำระเงิน"));
-    } else {
-        paint(payMark, Qt::white);
-        payMarkLabel->setText(QStringLiteral("ยังไม่ระบุ"));
-    }
-}
-
-void Tmobile::showAccountMark(const QString &clearFlag)
-{
-    if (clearFlag == QLatin1String("0")) {
-        paint(accountMark, Qt::green);
-        accountMarkLabel->setText(QStringLiteral("ปิดบัญชีแล้ว"));
-    } else if (clearFlag == QLatin1String("1")) {
-        paint(accountMark, Qt::red);
-        accountMarkLabel->setText(QStringLiteral("ยังไม่ปิดบัญชี"));
-    } else {
-        paint(accountMark, Qt::white);
-        accountMarkLabel->setText(QStringLiteral("ไม่ระบุ"));
-    }
-}
-
-void Tmobile::Data_MasterDataChange()
-{
-    if (DocMode != kNormal)
-        return;
-    const bool any = billCount() > 0;
-    deleteBillButton->setEnabled(any);
-    SpeedButton4->setEnabled(any);
-
-    const QString number = any ? m_billList->index(m_billRow, 0).data().toString() : QString();
-    bool found = false;
-    try {
-        m_header = any ? DocumentStore::bill(Database1, number, &found) : DocumentStore::BillHeader{};
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        m_header = DocumentStore::BillHeader{};
-    }
-    m_hasDoc = found;
-    toolNavigator->setVisible(m_entryMode == QLatin1String("0") && m_hasDoc);
-    numberBox->setText(m_header.invNo);
-    showPayMark(m_header.fgEnd);
-    showAccountMark(m_header.fgClear);
-    openLines(numberBox->text());
-    if (m_entryMode == QLatin1String("1") && Table4->rowCount() > 0)
-        DBGrid2->setCurrentIndex(Table4->index(Table4->rowCount() - 1, 0));
-
-    // The bill keeps its own customer and contract; the registers give the
-    // particulars stored with them now.
-    clearCustomerBoxes();
-    MobileCustNo = m_header.custNo;
-    MobileCustName = m_header.custName;
-    MobileCustCard = m_header.custCard;
-    MobileCustBirth = m_header.custBirth;
-    MobileCustCom = m_header.custCom;
-    m_fgBook.clear();
-    m_roomTax = 0;
-    contractNoLabel->clear();
-    roomPriceLabel->clear();
-    if (m_hasDoc) {
-        try {
-            QSqlQuery s = Database1.exec(QStringLiteral("SELECT sale_no, sale_name FROM sale WHERE sale_no = :no"),
-                                         {{QStringLiteral(":no"), m_header.saleNo}});
-            if (s.next()) {
-                m_header.saleNo = s.value(0).toString();
-                m_header.saleName = s.value(1).toString();
-            }
-            const QVariantMap cust = ContractStore::customer(Database1, m_header.custNo);
-            if (!cust.isEmpty()) {
-                MobileCustCard = cust.value(QStringLiteral("cust_card")).toString();
-                MobileCustBirth = cust.value(QStringLiteral("cust_birth")).toString();
-            }
-            custCodeBox->setText(m_header.custNo);
-            custNameBox->setText(m_header.custName);
-            add1Box->setText(cust.value(QStringLiteral("cust_add1")).toString());
-            add2Box->setText(cust.value(QStringLiteral("cust_add2")).toString());
-            provinceBox->setText(cust.value(QStringLiteral("cust_add4")).toString());
-            zipBox->setText(cust.value(QStringLiteral("cust_zip")).toString());
-            telBox->setText(cust.value(QStringLiteral("cust_tel")).toString());
-            faxBox->setText(cust.value(QStringLiteral("cust_fax")).toString());
-            const QVariantMap contract = ContractStore::contract(Database1, m_header.bookId);
-            m_fgBook = contract.value(QStringLiteral("fg_book")).toString();
-            m_roomTax = contract.value(QStringLiteral("room_tax")).toDouble();
-            roomNameLabel->setText(RoomName(m_header.accessoryNo));
-        } catch (const DbError &e) {
-            prompts().error(e.message());
-        }
-        contractNoLabel->setText(QString::number(m_header.bookId));
-        roomPriceLabel->setText(editText(m_header.accessoryPrice));
-        m_shownRoom = m_header.accessoryNo;
-    }
-    ComputeTotals();
-    ShowHeader();
-
-    const bool vat = KindCarriesVat(m_kind);
-    for (QLabel *l : {taxCaption, Label16, taxUnit})
-        l->setVisible(vat);
-    showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
-
-    m_currentDocNo = m_header.invNo;
-    App.PrintDocNo = m_currentDocNo;
-    // Receipts and document sets are printed for paid bills only.
-    const bool paid = m_header.fgEnd == QLatin1String("0");
-    setPrintStates();
-    SpeedButton10->setEnabled(paid && SpeedButton10->isEnabled());
-    SpeedButton7->setEnabled(paid && SpeedButton7->isEnabled());
-}
-
-void Tmobile::ShowHeader()
-{
-    if (m_hasDoc) {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(m_header.accessoryNo);
-        App.PrintRoomNo = m_header.accessoryNo;
-    } else {
-        App.PrintRoomNo.clear();
-    }
-    numberBox->setText(m_header.invNo);
-    dateBox->setText(m_header.invDate);
-    DBEdit6->setText(editText(m_header.custDisc));
-    ComboBox1->setEditText(m_header.custCre);
-    Edit19->setText(editText(m_header.earn));
-    {
-        const QSignalBlocker quiet(salesBox);
-        salesBox->setEditText(m_header.saleName);
-    }
-    dueDateBox->setText(m_header.dueDate);
-    refBox->setText(m_header.refOrder);
-    if (m_hasDoc)
-        setStayDates(isoDate(m_header.timeBegin), isoDate(m_header.timeEnd));
-    remarkBox->setPlainText(m_header.rem);
-}
-
 // --- the customer pick
 
 void Tmobile::Button10Click()
@@ -1528,7 +837,7 @@ void Tmobile::receiveCustomer(const PartnerRecord &p)
     MobileCustBirth = p.birth;
     MobileCustCard = p.card;
     MobileCustCom = p.commission;
-    custCodeBox->setText(p.code);
+    setStoredText(custCodeBox, p.code);
     custNameBox->setText(p.name);
     add1Box->setText(p.add1);
     add2Box->setText(p.add2);
@@ -1538,87 +847,6 @@ void Tmobile::receiveCustomer(const PartnerRecord &p)
     faxBox->setText(p.fax);
     ComboBox1->setEditText(p.credit);
     DBEdit6->setText(editText(p.discount));
-}
-
-// --- the search page
-
-void Tmobile::SpeedButton5Click()
-{
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(TabSheet2);
-    const bool newBills = m_entryMode == QLatin1String("1");
-    setChoice(accountChoice, newBills ? 1 : 0);
-    RadioGroup3->setEnabled(!newBills);
-    RefreshSearchList();
-}
-
-void Tmobile::RadioGroup3Click() { RefreshSearchList(); }
-
-void Tmobile::RadioGroup4Click() { RefreshSearchList(); }
-
-void Tmobile::RefreshSearchList()
-{
-    // One fixed statement for each choice: nothing typed reaches the SQL.
-    static const char *const kAccount[] = {"fg_clear = '0'", "fg_clear = '1'", "(fg_clear IS NULL OR fg_clear <> '3')"};
-    static const char *const kOrder[] = {"inv_no", "inv_date", "cust_name", "accessory_no, cust_name"};
-    static const char *const kCaptions[] = {"ค้นหาเลขใบสำคัญ", "ค้นหาวันที่ใบสำคัญ", "ค้นหาชื่อลูกค้า", "ค้นหาหมายเลข"};
-    const int account = qBound(0, accountChoice->checkedId(), 2);
-    const int field = qBound(0, fieldChoice->checkedId(), 3);
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, accessory_no FROM invoice"
-                             " WHERE substr(inv_no, 1, 5) = :head AND %1 ORDER BY %2")
-                  .arg(QLatin1String(kAccount[account]), QLatin1String(kOrder[field])));
-    q.bindValue(QStringLiteral(":head"), m_head);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    searchModel->setQuery(std::move(q));
-    while (searchModel->canFetchMore())
-        searchModel->fetchMore();
-    const QStringList titles{QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")};
-    for (int i = 0; i < titles.size(); ++i)
-        searchModel->setHeaderData(i, Qt::Horizontal, titles.at(i));
-    if (searchModel->rowCount() > 0)
-        DBGrid4->setCurrentIndex(searchModel->index(0, field));
-    searchLabel->setText(QString::fromUtf8(kCaptions[field]));
-    Edit15->clear();
-    Edit15->setFocus();
-}
-
-void Tmobile::Edit15KeyPress()
-{
-    const int field = qBound(0, fieldChoice->checkedId(), 3);
-    const int row = FirstRowStartingWith(searchModel, field, Edit15->text());
-    if (row < 0)
-        return;
-    DBGrid4->setCurrentIndex(searchModel->index(row, field));
-    Edit15->setText(searchModel->index(row, field).data().toString());
-    DBGrid4->setFocus();
-}
-
-void Tmobile::DBGrid4CellClick()
-{
-    const int row = DBGrid4->currentIndex().row();
-    if (row < 0)
-        return;
-    Edit15->setText(searchModel->index(row, qBound(0, fieldChoice->checkedId(), 3)).data().toString());
-}
-
-void Tmobile::Button6Click()
-{
-    const int row = DBGrid4->currentIndex().row();
-    showMainPage();
-    if (row >= 0 && row < searchModel->rowCount()) {
-        const QString number = searchModel->index(row, 0).data().toString();
-        Edit15->setText(number);
-        {
-            const QSignalBlocker quiet(ComboBox2);
-            ComboBox2->setEditText(searchModel->index(row, 3).data().toString());
-        }
-        ListRoomBillsAt(number);
-    }
-    searchModel->clear();
 }
 
 // --- keys

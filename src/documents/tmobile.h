@@ -257,6 +257,7 @@ private:
     void openLines(const QString &docNo);
     void moveToBill(int row);
     void leaveEntry();
+    void showContractParty(const QVariantMap &contract);
     void takeContractIntoHeader(const QVariantMap &contract);
     void clearCustomerBoxes();
     QWidget *nextInChain(QObject *from) const;
