@@ -60,6 +60,15 @@ TEST(ThaiDateEdit, TakesADateTypedDigitByDigitAndRefusesOneThatDoesNotExist)
     EXPECT_EQ(box.edit.date(), QDate(2024, 2, 29));
     EXPECT_EQ(box.text(), QStringLiteral("29/02/2567")) << "the box shows its date again";
     EXPECT_EQ(box.edit.thaiText(), QStringLiteral("29/02/2567"));
+
+    // A day left half typed changes nothing either.
+    QTest::keyClick(&box.edit, Qt::Key_Backtab);
+    QTest::keyClick(&box.edit, Qt::Key_Backtab);
+    QTest::keyClicks(&box.edit, QStringLiteral("3"));
+    EXPECT_EQ(box.text(), QStringLiteral("3/02/2567"));
+    QTest::keyClick(&box.edit, Qt::Key_Return);
+    EXPECT_EQ(box.edit.date(), QDate(2024, 2, 29));
+    EXPECT_EQ(box.text(), QStringLiteral("29/02/2567"));
 }
 
 TEST(ThaiDateEdit, ItsCalendarIsThaiWithBuddhistYears)
