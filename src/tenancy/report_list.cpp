@@ -5,36 +5,60 @@
 #include "platform/report/number_mask.h"
 
 #include <QHeaderView>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 
-void ReportListModel::setTitles(const QStringList &titles)
+ReportListModel::ReportListModel(const QStringList &titles, QObject *parent)
+    : QAbstractTableModel(parent), m_titles(titles)
 {
-    for (int i = 0; i < titles.size() && i < columnCount(); ++i)
-        setHeaderData(i, Qt::Horizontal, titles.at(i));
 }
 
 void ReportListModel::load(const Db &db, const QString &sql, const QVariantMap &params)
 {
-    QSqlQuery q(db.handle());
-    if (!q.prepare(sql)) {
-        clearRows();
-        throw DbError(q.lastError().text());
+    beginResetModel();
+    m_rows.clear();
+    m_names.clear();
+    try {
+        QSqlQuery q = db.exec(sql, params);
+        const QSqlRecord record = q.record();
+        const int columns = record.count();
+        for (int c = 0; c < columns; ++c)
+            m_names << record.fieldName(c).toLower();
+        while (q.next()) {
+            QVector<QVariant> row(columns);
+            for (int c = 0; c < columns; ++c)
+                row[c] = q.value(c);
+            m_rows.append(std::move(row));
+        }
+    } catch (const DbError &) {
+        m_rows.clear();
+        endResetModel();
+        throw;
     }
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (!q.exec()) {
-        clearRows();
-        throw DbError(q.lastError().text());
-    }
-    setQuery(std::move(q));
-    while (canFetchMore())
-        fetchMore();
+    endResetModel();
 }
 
-void ReportListModel::clearRows() { clear(); }
+void ReportListModel::clearRows()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+QVariant ReportListModel::stored(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+        return {};
+    return m_rows.at(row).at(column);
+}
+
+int ReportListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+int ReportListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(qMax(m_names.size(), m_titles.size()));
+}
 
 QString ReportListModel::shown(int column, const QVariant &stored) const
 {
@@ -49,24 +73,33 @@ QString ReportListModel::shown(int column, const QVariant &stored) const
 
 QVariant ReportListModel::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::DisplayRole && m_show.contains(index.column()))
-        return shown(index.column(), QSqlQueryModel::data(index, role));
-    return QSqlQueryModel::data(index, role);
+    if (!index.isValid())
+        return {};
+    const QVariant value = stored(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return m_show.contains(index.column()) ? QVariant(shown(index.column(), value)) : value;
+    if (role == Qt::EditRole)
+        return value;
+    return {};
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return section < m_titles.size() ? QVariant(m_titles.at(section)) : QVariant(m_names.value(section));
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QList<QVariantMap> ReportListModel::printRows() const
 {
     QList<QVariantMap> rows;
-    rows.reserve(rowCount());
-    const QSqlRecord names = record();
-    for (int r = 0; r < rowCount(); ++r) {
+    rows.reserve(m_rows.size());
+    for (const QVector<QVariant> &values : m_rows) {
         QVariantMap row;
-        for (int c = 0; c < names.count(); ++c) {
-            const QString name = names.fieldName(c).toLower();
-            const QVariant stored = QSqlQueryModel::data(index(r, c), Qt::DisplayRole);
-            row.insert(name, stored);
+        for (int c = 0; c < m_names.size() && c < values.size(); ++c) {
+            row.insert(m_names.at(c), values.at(c));
             if (m_show.contains(c))
-                row.insert(name + QStringLiteral("_text"), shown(c, stored));
+                row.insert(m_names.at(c) + QStringLiteral("_text"), shown(c, values.at(c)));
         }
         rows.append(row);
     }

@@ -29,11 +29,13 @@ Trep_no_paid::Trep_no_paid(QWidget *parent) : ChildWindow(parent)
     SpeedButton3 = button(QStringLiteral("ประมวลผล"), QStringLiteral("SpeedButton3"), this);
     SpeedButton2 = button(QStringLiteral("รายงาน"), QStringLiteral("SpeedButton2"), this);
     SpeedButton1 = button(QStringLiteral("เลิก"), QStringLiteral("SpeedButton1"), this);
-    Query1 = new ReportListModel(this);
+    Query1 = new ReportListModel({QStringLiteral("เลขที่ห้องพัก"), QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"),
+        QStringLiteral("จำนวนเงิน")}, this);
     Query1->setShow(ColSum, ReportListModel::Show::Amount);
     DBGrid1 = makeReportGrid(QStringLiteral("DBGrid1"), Query1, this);
     linesLabel = label(QStringLiteral("รายการ"), QStringLiteral("linesLabel"), this);
-    lineQuery = new ReportListModel(this);
+    lineQuery = new ReportListModel({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("หน่วยนับ"),
+        QStringLiteral("รายละเอียด"), QStringLiteral("เป็นเงิน")}, this);
     lineQuery->setShow(LineTotal, ReportListModel::Show::Amount);
     lineGrid = makeReportGrid(QStringLiteral("lineGrid"), lineQuery, this);
 
@@ -65,11 +67,9 @@ void Trep_no_paid::SpeedButton3Click()
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
-    Query1->setTitles({QStringLiteral("เลขที่ห้องพัก"), QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"),
-                       QStringLiteral("จำนวนเงิน")});
     m_total = 0;
     for (int r = 0; r < Query1->rowCount(); ++r)
-        m_total += Query1->index(r, ColSum).data(Qt::EditRole).toDouble();
+        m_total += Query1->stored(r, ColSum).toDouble();
     // The summing walked the list to its end; the cursor stays there.
     const int last = Query1->rowCount() - 1;
     if (last >= 0)
@@ -81,7 +81,7 @@ void Trep_no_paid::DBGrid1CellClick(const QModelIndex &index) { showLines(index.
 
 void Trep_no_paid::showLines(int billRow)
 {
-    m_shownBill = billRow >= 0 ? Query1->index(billRow, ColInvNo).data().toString() : QString();
+    m_shownBill = Query1->stored(billRow, ColInvNo).toString();
     if (billRow < 0) {
         lineQuery->clearRows();
         return;
@@ -92,8 +92,6 @@ void Trep_no_paid::showLines(int billRow)
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
-    lineQuery->setTitles({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("หน่วยนับ"),
-                          QStringLiteral("รายละเอียด"), QStringLiteral("เป็นเงิน")});
     lineGrid->setColumnHidden(LineQty, true);
 }
 

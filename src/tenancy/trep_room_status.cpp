@@ -43,7 +43,9 @@ Trep_room_status::Trep_room_status(QWidget *parent) : ChildWindow(parent)
     Button12 = button(QStringLiteral("ประมวลผล"), QStringLiteral("Button12"), this);
     SpeedButton8 = button(QStringLiteral("พิมพ์"), QStringLiteral("SpeedButton8"), this);
     SpeedButton2 = button(QStringLiteral("เลิก"), QStringLiteral("SpeedButton2"), this);
-    Query2 = new ReportListModel(this);
+    Query2 = new ReportListModel({QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("รหัสลูกค้า"),
+        QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เลขที่ห้อง"), QStringLiteral("ชื่อห้อง"),
+        QStringLiteral("ราคา"), QStringLiteral("เริ่ม"), QStringLiteral("สิ้นสุด"), QStringLiteral("สถานะ")}, this);
     Query2->setShow(ColPrice, ReportListModel::Show::Amount);
     Query2->setShow(ColBegin, ReportListModel::Show::StoredDate);
     Query2->setShow(ColEnd, ReportListModel::Show::StoredDate);
@@ -100,7 +102,7 @@ void Trep_room_status::RadioGroup5Click()
 
 void Trep_room_status::DBGrid2CellClick(const QModelIndex &index)
 {
-    Edit1->setText(RadioGroup5->index() == 1 ? Query2->index(index.row(), ColRoom).data().toString() : QString());
+    Edit1->setText(RadioGroup5->index() == 1 ? Query2->stored(index.row(), ColRoom).toString() : QString());
 }
 
 void Trep_room_status::ListRoomUsage()
@@ -113,9 +115,6 @@ void Trep_room_status::ListRoomUsage()
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
-    Query2->setTitles({QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("รหัสลูกค้า"),
-                       QStringLiteral("ชื่อลูกค้า"), QStringLiteral("เลขที่ห้อง"), QStringLiteral("ชื่อห้อง"),
-                       QStringLiteral("ราคา"), QStringLiteral("เริ่ม"), QStringLiteral("สิ้นสุด"), QStringLiteral("สถานะ")});
     DataSource2DataChange();
 }
 

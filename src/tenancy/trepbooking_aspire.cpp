@@ -33,7 +33,9 @@ Trepbooking_aspire::Trepbooking_aspire(QWidget *parent) : ChildWindow(parent)
     Button12 = button(QStringLiteral("ประมวลผล"), QStringLiteral("Button12"), this);
     SpeedButton8 = button(QStringLiteral("พิมพ์"), QStringLiteral("SpeedButton8"), this);
     SpeedButton2 = button(QStringLiteral("เลิก"), QStringLiteral("SpeedButton2"), this);
-    Query2 = new ReportListModel(this);
+    Query2 = new ReportListModel({QStringLiteral("เลขที่จอง"), QStringLiteral("เลขที่ห้อง"), QStringLiteral("รหัสลูกค้า"),
+        QStringLiteral("ชื่อลูกค้า"), QStringLiteral("ชื่อห้อง"), QStringLiteral("ราคา"),
+        QStringLiteral("เริ่ม"), QStringLiteral("สิ้นสุด")}, this);
     Query2->setShow(ColPrice, ReportListModel::Show::Amount);
     Query2->setShow(ColBegin, ReportListModel::Show::StoredDate);
     Query2->setShow(ColEnd, ReportListModel::Show::StoredDate);
@@ -75,9 +77,6 @@ void Trepbooking_aspire::ListExpiringContracts()
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
-    Query2->setTitles({QStringLiteral("เลขที่จอง"), QStringLiteral("เลขที่ห้อง"), QStringLiteral("รหัสลูกค้า"),
-                       QStringLiteral("ชื่อลูกค้า"), QStringLiteral("ชื่อห้อง"), QStringLiteral("ราคา"),
-                       QStringLiteral("เริ่ม"), QStringLiteral("สิ้นสุด")});
     DataSource2DataChange();
 }
 
