@@ -1,7 +1,6 @@
-#include "app/tmain.h"
 #include "common/choice_group.h"
+#include "harness/menu_window_test.h"
 #include "harness/recording_print_sink.h"
-#include "harness/window_test.h"
 #include "platform/clock.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/report_list.h"
@@ -10,42 +9,29 @@
 #include "tenancy/trepbooking_aspire.h"
 #include "tenancy/trepbooking_lock.h"
 
-#include <QAction>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 // Rooms 101 to 103, today 10 January 2024 (Buddhist year 2567).
-class TenancyReportsTest : public WindowTest {
+class TenancyReportsTest : public MenuWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        MenuWindowTest::SetUp();
         Clock::setFixed(QDateTime(QDate(2024, 1, 10), QTime(9, 0)));
         exec("INSERT INTO accessory (acc_index, accessory_no, accessory_name, fg_use) VALUES"
              " (1, '101', 'ห้อง 101', '1'), (2, '102', 'ห้องมุม', '1'), (3, '103', 'ห้อง 103', '0')");
-        main = std::make_unique<TMAIN>(programDir.path());
-    }
-    void TearDown() override
-    {
-        closeAllWindows();
-        main.reset();
-        WindowTest::TearDown();
     }
 
-    template <class T> T *trigger(const char *command)
+    // The window the command opened; every use opens a new one.
+    template <class T> T *open(const char *command)
     {
-        QAction *a = main->action(QLatin1String(command));
-        EXPECT_NE(a, nullptr) << command;
-        if (!a)
-            return nullptr;
-        a->setEnabled(true);
         const int before = int(WindowHost::openWindows().size());
-        a->trigger();
-        EXPECT_EQ(int(WindowHost::openWindows().size()), before + 1) << "every use opens a new window";
-        return qobject_cast<T *>(WindowHost::openWindows().last());
+        trigger(command);
+        EXPECT_EQ(int(WindowHost::openWindows().size()), before + 1) << command;
+        return WindowHost::openWindows().isEmpty() ? nullptr : qobject_cast<T *>(WindowHost::openWindows().last());
     }
 
     qint64 contract(const QString &room, const QDate &from, const QDate &to, bool active, const QString &memNo = "0000001",
@@ -94,8 +80,6 @@ protected:
     }
     static void choose(ChoiceGroup *group, int item) { group->item(item)->click(); }
 
-    QTemporaryDir programDir;
-    std::unique_ptr<TMAIN> main;
     RecordingPrintSink sink;
 };
 
@@ -108,7 +92,7 @@ TEST_F(TenancyReportsTest, ContractReportListsTheModesContractsStartingInTheRang
     const qint64 ended = contract("103", QDate(2024, 1, 15), QDate(2024, 6, 30), false);
     const qint64 firstDay = contract("102", QDate(2024, 1, 1), QDate(2024, 3, 31), true, "0000002", 4200.5);
 
-    auto *w = trigger<Trepbooking_lock>("mmrep_booking_lock");
+    auto *w = open<Trepbooking_lock>("mmrep_booking_lock");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(App.BookingReportMode, QStringLiteral("1"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" รายงานการทำสัญญาห้องพัก"));
@@ -142,7 +126,7 @@ TEST_F(TenancyReportsTest, ContractReportListsTheModesContractsStartingInTheRang
         EXPECT_EQ(column(w->Query2, 0), want) << "order " << o.choice;
     }
 
-    auto *ever = trigger<Trepbooking_lock>("mmrep_ever_booking_lock");
+    auto *ever = open<Trepbooking_lock>("mmrep_ever_booking_lock");
     ASSERT_NE(ever, nullptr);
     EXPECT_EQ(ever->windowTitle(), QStringLiteral(" รายงานห้องพักที่เคยทำสัญญา"));
     ever->DateTimePicker1->setDate(QDate(2024, 1, 1));
@@ -159,7 +143,7 @@ TEST_F(TenancyReportsTest, ContractReportForOneRoomAndThePrintCommand)
     const qint64 corner = contract("102", QDate(2024, 1, 10), QDate(2025, 1, 9), true);
     contract("!rff14", QDate(2024, 1, 10), QDate(2025, 1, 9), true);   // the sentinel code is never "every room"
 
-    auto *w = trigger<Trepbooking_lock>("mmrep_booking_lock");
+    auto *w = open<Trepbooking_lock>("mmrep_booking_lock");
     ASSERT_NE(w, nullptr);
     w->Button12->click();
     EXPECT_EQ(w->Query2->rowCount(), 2);
@@ -183,7 +167,7 @@ TEST_F(TenancyReportsTest, ContractReportForOneRoomAndThePrintCommand)
 TEST_F(TenancyReportsTest, PrintBeforeProcessingPreviewsWithoutLines)
 {
     contract("101", QDate(2024, 1, 10), QDate(2025, 1, 9), true);
-    auto *w = trigger<Trepbooking_lock>("mmrep_booking_lock");
+    auto *w = open<Trepbooking_lock>("mmrep_booking_lock");
     ASSERT_NE(w, nullptr);
     w->SpeedButton8->click();
     ASSERT_EQ(sink.jobCount(), 1);
@@ -202,7 +186,7 @@ TEST_F(TenancyReportsTest, ExpiringContractsFromThePickersDate)
     contract("103", QDate(2023, 6, 1), QDate(2024, 6, 1), false);                  // ended contract, never listed
     const qint64 later = contract("102", QDate(2022, 12, 1), QDate(2024, 3, 31), true, "0000002");
 
-    auto *w = trigger<Trepbooking_aspire>("mmroom_expire");
+    auto *w = open<Trepbooking_aspire>("mmroom_expire");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" รายงานห้องพักที่กำลังจะสิ้นสุดสัญญา"));
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 1, 10));
@@ -236,7 +220,7 @@ TEST_F(TenancyReportsTest, ExpiringContractsFromThePickersDate)
 TEST_F(TenancyReportsTest, ContractReportPrintout)
 {
     const qint64 id = contract("102", QDate(2024, 1, 10), QDate(2025, 1, 9), true, "0000002", 4200.5);
-    auto *w = trigger<Trepbooking_lock>("mmrep_booking_lock");
+    auto *w = open<Trepbooking_lock>("mmrep_booking_lock");
     ASSERT_NE(w, nullptr);
     w->Button12->click();
     w->SpeedButton8->click();
@@ -277,7 +261,7 @@ protected:
 
     Trep_room_status *openAcrossTheYearEnd()
     {
-        auto *w = trigger<Trep_room_status>("mm_rep_room_status");
+        auto *w = open<Trep_room_status>("mm_rep_room_status");
         if (w) {
             w->DateTimePicker1->setDate(QDate(2023, 12, 25));
             w->DateTimePicker2->setDate(QDate(2024, 1, 5));
@@ -375,7 +359,7 @@ TEST_F(TenancyReportsTest, UnpaidRoomsListEveryKindWithTheirTotalAndLines)
     line("SRVV2000003", 1, "E01", 850.5);
     bill("SRVN1000002", "103", "2024-01-01", "1", "0", 500);   // paid
 
-    auto *w = trigger<Trep_no_paid>("mmnopaid");
+    auto *w = open<Trep_no_paid>("mmnopaid");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" ห้องพักที่ยังไม่ชำระเงิน"));
     EXPECT_EQ(w->RadioGroup1->index(), 0);
@@ -420,7 +404,7 @@ TEST_F(TenancyReportsTest, UnpaidRoomsListEveryKindWithTheirTotalAndLines)
 TEST_F(TenancyReportsTest, UnpaidReportOfAnEmptyListSumsToZero)
 {
     bill("SRVN1000002", "103", "2024-01-01", "1", "0", 500);
-    auto *w = trigger<Trep_no_paid>("mmnopaid");
+    auto *w = open<Trep_no_paid>("mmnopaid");
     ASSERT_NE(w, nullptr);
     w->SpeedButton2->click();   // before processing
     EXPECT_TRUE(sink.lastModel().findAll("inv_no").isEmpty());
@@ -431,7 +415,7 @@ TEST_F(TenancyReportsTest, UnpaidReportOfAnEmptyListSumsToZero)
     EXPECT_EQ(w->shownBill(), QString());
     w->SpeedButton2->click();
     EXPECT_EQ(sink.lastModel().textOf("sum"), QStringLiteral("0.00"));
-    EXPECT_NE(trigger<Trep_no_paid>("mmnopaid"), w);
+    EXPECT_NE(open<Trep_no_paid>("mmnopaid"), w);
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
