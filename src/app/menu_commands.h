@@ -12,4 +12,5 @@ void connectPeople(TMAIN *main);     // customer, supplier and employee register
 void connectProducts(TMAIN *main);   // products, utilities, price levels
 void connectTenancy(TMAIN *main);    // numbering, rooms, contracts
 void connectDocuments(TMAIN *main);  // bills of stays, services and sales
+void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
 }
