@@ -57,12 +57,13 @@ template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h
     }
 }
 
+} // namespace
+
 QString timeOfSave()
 {
     return PadTimeText(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
 }
 
-} // namespace
 
 BillHeader BillHeader::fromRecord(const QSqlRecord &r)
 {
@@ -131,10 +132,11 @@ void BillHeader::setTotals(const DocumentTotals &t)
     sumTotal = t.sumTotal;
 }
 
-SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header, const QString &firstNumber)
+namespace InTransaction {
+
+SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber)
 {
     SaveResult result;
-    Transaction tx(db);
     const QString stored = DocumentNumbers::readCounter(db, kind);
     DocumentNumbers::NewNumber n;
     if (!DocumentNumbers::needsFirstNumber(stored, head))
@@ -150,40 +152,79 @@ SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHe
         return result;
     }
     DocumentNumbers::writeCounter(db, kind, n.number);
+    result.number = n.number;
+    return result;
+}
+
+void insertHeader(const Db &db, const QString &table, const BillHeader &row, const QStringList &leftOut)
+{
+    QStringList all;
+    QVariantMap values;
+    bindAll(kNewOnly, row, all, values);
+    bindAll(kEntered, row, all, values);
+    QStringList names, params;
+    QVariantMap bound;
+    for (const QString &name : std::as_const(all)) {
+        if (leftOut.contains(name))
+            continue;
+        names << name;
+        params << QLatin1Char(':') + name;
+        bound.insert(params.last(), values.value(params.last()));
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+            bound);
+}
+
+int updateHeader(const Db &db, const QString &table, const QString &invNo, const BillHeader &row, const QStringList &columns)
+{
+    QStringList names;
+    QVariantMap all;
+    bindAll(kNewOnly, row, names, all);
+    bindAll(kEntered, row, names, all);
+    QStringList sets;
+    QVariantMap params;
+    for (const QString &name : columns) {
+        sets << name + QStringLiteral(" = :") + name;
+        params.insert(QLatin1Char(':') + name, all.value(QLatin1Char(':') + name));
+    }
+    params.insert(QStringLiteral(":key"), invNo);
+    return db.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE inv_no = :key").arg(table, sets.join(QStringLiteral(", "))), params);
+}
+
+} // namespace InTransaction
+
+QStringList enteredColumns()
+{
+    QStringList names;
+    for (const Column &c : kEntered)
+        names << QLatin1String(c.name);
+    return names;
+}
+
+SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header, const QString &firstNumber)
+{
+    Transaction tx(db);
+    SaveResult result = InTransaction::takeNumber(db, kind, head, firstNumber);
+    if (result.outcome != Outcome::Done)
+        return result;
 
     BillHeader row = header;
-    row.invNo = n.number;
+    row.invNo = result.number;
     row.invTime = timeOfSave();
     row.cash = 0;
     row.fgClear = kOpen;
     row.fgTime = kOpen;
-    QStringList names;
-    QVariantMap params;
-    bindAll(kNewOnly, row, names, params);
-    bindAll(kEntered, row, names, params);
-    QStringList values;
-    for (const QString &name : names)
-        values << QLatin1Char(':') + name;
-    db.exec(QStringLiteral("INSERT INTO invoice (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-            params);
+    InTransaction::insertHeader(db, QStringLiteral("invoice"), row);
     db.exec(QStringLiteral("UPDATE accessory SET fg_use = :used WHERE accessory_no = :room"),
             {{QStringLiteral(":used"), kOpen}, {QStringLiteral(":room"), row.accessoryNo}});
     tx.commit();
-    result.number = n.number;
     return result;
 }
 
 Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header)
 {
-    QStringList names;
-    QVariantMap params;
-    bindAll(kEntered, header, names, params);
-    QStringList sets;
-    for (const QString &name : names)
-        sets << name + QStringLiteral(" = :") + name;
-    params.insert(QStringLiteral(":key"), invNo);
     Transaction tx(db);
-    if (db.execCount(QStringLiteral("UPDATE invoice SET %1 WHERE inv_no = :key").arg(sets.join(QStringLiteral(", "))), params) == 0)
+    if (InTransaction::updateHeader(db, QStringLiteral("invoice"), invNo, header, enteredColumns()) == 0)
         return Outcome::Missing;
     tx.commit();
     return Outcome::Done;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <vector>
 
@@ -74,6 +75,22 @@ Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header);
 // Removes a bill that has no lines and sets the counters back to the
 // highest numbers still stored. Throws DbError.
 Outcome deleteBill(const Db &db, const QString &invNo, const DocumentNumbers::Prefixes &prefixes);
+
+// The steps of a header save, for the windows whose saves differ; each
+// runs inside the caller's transaction and throws DbError.
+namespace InTransaction {
+// The next number of kind from the counter, written back (see saveNewBill).
+SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber);
+// Inserts every column a header save writes but those left out.
+void insertHeader(const Db &db, const QString &table, const BillHeader &row, const QStringList &leftOut = {});
+// Sets the given columns of the row stored under invNo; the rows changed.
+int updateHeader(const Db &db, const QString &table, const QString &invNo, const BillHeader &row, const QStringList &columns);
+}  // namespace InTransaction
+
+// The columns a changed header of the document window writes.
+QStringList enteredColumns();
+// The time of a first save, as inv_time holds it.
+QString timeOfSave();
 
 // --- reads
 

@@ -5,6 +5,7 @@
 #include "common/partner_pick.h"
 #include "common/price_level.h"
 #include "common/system_settings.h"
+#include "documents/document_search_page.h"
 #include "documents/document_store.h"
 
 #include <QButtonGroup>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <memory>
 
 class Navigator;
 class ThaiDateEdit;
@@ -282,6 +284,7 @@ private:
     QVariantMap m_checkedContract;   // the contract of the last booking check
     DocumentTotals m_totals;
     QSqlQueryModel *m_billList = nullptr;
+    std::unique_ptr<DocumentSearchPage> m_search;
     int m_billRow = -1;
 
     QDate m_beginRemembered, m_endRemembered;   // the stay dates in force

@@ -17,56 +17,6 @@
 
 using namespace MobileParts;
 
-namespace {
-
-QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-QLineEdit *makeBox(const QString &name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-QLabel *makeLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-// The radio group of the platform: a framed column of choices by index.
-QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
-                          QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    auto *v = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items.at(i), box);
-        r->setObjectName(name + QString::number(i));
-        group->addButton(r, i);
-        v->addWidget(r);
-    }
-    return box;
-}
-
-} // namespace
-
 Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
 {
     setObjectName(QStringLiteral("mobile"));
@@ -358,34 +308,16 @@ void Tmobile::buildMainPage()
 
 void Tmobile::buildSearchPage()
 {
-    auto *v = new QVBoxLayout(TabSheet2);
-    auto *choices = new QHBoxLayout;
-    RadioGroup3 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup3"),
-                                 {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")},
-                                 accountChoice, TabSheet2);
-    RadioGroup4 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup4"),
-                                 {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")},
-                                 fieldChoice, TabSheet2);
-    setChoice(fieldChoice, 3);
-    setChoice(accountChoice, 1);
-    choices->addWidget(RadioGroup3);
-    choices->addWidget(RadioGroup4);
-    auto *boxColumn = new QVBoxLayout;
-    searchLabel = makeLabel(QStringLiteral("ค้นหาหมายเลข"), QStringLiteral("searchLabel"), TabSheet2);
-    Edit15 = makeBox(QStringLiteral("Edit15"), TabSheet2);
-    boxColumn->addWidget(searchLabel);
-    boxColumn->addWidget(Edit15);
-    boxColumn->addStretch();
-    choices->addLayout(boxColumn, 1);
-    v->addLayout(choices);
-    searchModel = new QSqlQueryModel(this);
-    DBGrid4 = makeGrid(QStringLiteral("DBGrid4"), searchModel, TabSheet2);
-    v->addWidget(DBGrid4, 1);
-    Button6 = makeButton(QStringLiteral("กลับ"), QStringLiteral("Button6"), TabSheet2);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    bar->addWidget(Button6);
-    v->addLayout(bar);
+    m_search = std::make_unique<DocumentSearchPage>(TabSheet2, 3);
+    RadioGroup3 = m_search->RadioGroup3;
+    accountChoice = m_search->accountChoice;
+    RadioGroup4 = m_search->RadioGroup4;
+    fieldChoice = m_search->fieldChoice;
+    searchLabel = m_search->searchLabel;
+    Edit15 = m_search->Edit15;
+    DBGrid4 = m_search->DBGrid4;
+    searchModel = m_search->model;
+    Button6 = m_search->Button6;
 
     connect(accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
     connect(fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
