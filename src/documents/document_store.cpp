@@ -251,11 +251,11 @@ BillHeader bill(const Db &db, const QString &invNo, bool *found)
     return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
 }
 
-std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo)
+std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo, const QString &lineTable)
 {
     std::vector<TotalsLine> lines;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM invoice1 WHERE inv_no = :no"
-                                         " ORDER BY pro_type, auto"),
+    QSqlQuery q = db.exec(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM %1 WHERE inv_no = :no"
+                                         " ORDER BY pro_type, auto").arg(lineTable),
                           {{QStringLiteral(":no"), invNo}});
     while (q.next())
         lines.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});

@@ -97,7 +97,7 @@ QString timeOfSave();
 // The stored header (fromRecord of an empty record when there is none).
 BillHeader bill(const Db &db, const QString &invNo, bool *found = nullptr);
 // The lines of a bill as the totals take them, in list order.
-std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo);
+std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo, const QString &lineTable = QStringLiteral("invoice1"));
 int lineCount(const Db &db, const QString &invNo);
 
 // The active contract of a room (column names lower case; empty when there

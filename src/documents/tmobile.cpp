@@ -5,6 +5,7 @@
 #include "common/credit_terms.h"
 #include "common/help_files.h"
 #include "common/kelufunc.h"
+#include "documents/header_checks.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -285,15 +286,7 @@ void Tmobile::SpeedButton4Click()
     custCodeBox->setFocus();
 }
 
-void Tmobile::showSupervisorPanel()
-{
-    Panel20->move(170, 298);
-    Edit16->clear();
-    Edit20->clear();
-    Panel20->show();
-    Panel20->raise();
-    Edit16->setFocus();
-}
+void Tmobile::showSupervisorPanel() { MobileParts::showSupervisorPanel(Panel20, Edit16, Edit20); }
 
 void Tmobile::showMainPage()
 {
@@ -618,30 +611,8 @@ void Tmobile::Button88Click()
 void Tmobile::SaveHeader()
 {
     const QString room = ComboBox2->currentText().trimmed();
-    if (!IsThaiDate(dateBox->text())) {
-        prompts().info(QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
-        return;
-    }
-    if (ComboBox1->currentText().trimmed().isEmpty()) {
-        prompts().info(QStringLiteral("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."));
-        return;
-    }
-    if (salesBox->currentText().isEmpty()) {
-        prompts().info(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."));
-        return;
-    }
-    showMainPage();
-    bool refused = false;
-    if (!IsCreditTerm(ComboBox1->currentText())) {
-        prompts().info(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"));
-        ComboBox1->setFocus();
-        refused = true;
-    }
-    if (custCodeBox->text().trimmed().isEmpty()) {
-        prompts().info(QStringLiteral("ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ "));
-        refused = true;
-    }
-    if (refused)
+    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
+                          [this] { showMainPage(); }, ComboBox1))
         return;
 
     const bool adding = DocMode == kAdd;

@@ -346,29 +346,4 @@ void Tmobile::buildContractPage()
     connect(Button28, &QPushButton::clicked, this, &Tmobile::Button28Click);
 }
 
-void Tmobile::buildSupervisorPanel()
-{
-    // Floats over the window where the guarded commands place it.
-    Panel20 = new QGroupBox(this);
-    Panel20->setObjectName(QStringLiteral("Panel20"));
-    paint(Panel20, Qt::red);
-    auto *g = new QGridLayout(Panel20);
-    Edit16 = makeBox(QStringLiteral("Edit16"), Panel20);
-    Edit16->setEchoMode(QLineEdit::Password);
-    Edit20 = makeBox(QStringLiteral("Edit20"), Panel20);
-    Edit20->setEchoMode(QLineEdit::Password);
-    Button16 = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), Panel20);
-    Button17 = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), Panel20);
-    Button15 = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
-                          QStringLiteral("Button15"), Panel20);
-    g->addWidget(makeLabel(QStringLiteral("ชื่อผู้ใช้งาน"), QString(), Panel20), 0, 0);
-    g->addWidget(Edit16, 0, 1);
-    g->addWidget(makeLabel(QStringLiteral("รหัสผ่าน"), QString(), Panel20), 1, 0);
-    g->addWidget(Edit20, 1, 1);
-    g->addWidget(Button16, 2, 0);
-    g->addWidget(Button17, 2, 1);
-    g->addWidget(Button15, 3, 0, 1, 2);
-    Button15->hide();
-    Panel20->adjustSize();
-    Panel20->hide();
-}
+void Tmobile::buildSupervisorPanel() { Panel20 = makeSupervisorPanel(this, Edit16, Edit20, Button16, Button17, Button15); }

@@ -2,6 +2,7 @@
 // Small pieces the document window's files share.
 #include <QButtonGroup>
 #include <QDate>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +91,46 @@ inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, co
         v->addWidget(r);
     }
     return box;
+}
+
+// The supervisor log-in panel: floats over the window where the guarded
+// commands place it.
+inline QGroupBox *makeSupervisorPanel(QWidget *owner, QLineEdit *&user, QLineEdit *&password, QPushButton *&login,
+                                      QPushButton *&quit, QPushButton *&revoke)
+{
+    auto *panel = new QGroupBox(owner);
+    panel->setObjectName(QStringLiteral("Panel20"));
+    paint(panel, Qt::red);
+    auto *g = new QGridLayout(panel);
+    user = makeBox(QStringLiteral("Edit16"), panel);
+    user->setEchoMode(QLineEdit::Password);
+    password = makeBox(QStringLiteral("Edit20"), panel);
+    password->setEchoMode(QLineEdit::Password);
+    login = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), panel);
+    quit = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), panel);
+    revoke = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
+                        QStringLiteral("Button15"), panel);
+    g->addWidget(makeLabel(QStringLiteral("ชื่อผู้ใช้งาน"), QString(), panel), 0, 0);
+    g->addWidget(user, 0, 1);
+    g->addWidget(makeLabel(QStringLiteral("รหัสผ่าน"), QString(), panel), 1, 0);
+    g->addWidget(password, 1, 1);
+    g->addWidget(login, 2, 0);
+    g->addWidget(quit, 2, 1);
+    g->addWidget(revoke, 3, 0, 1, 2);
+    revoke->hide();
+    panel->adjustSize();
+    panel->hide();
+    return panel;
+}
+
+inline void showSupervisorPanel(QWidget *panel, QLineEdit *user, QLineEdit *password)
+{
+    panel->move(170, 298);
+    user->clear();
+    password->clear();
+    panel->show();
+    panel->raise();
+    user->setFocus();
 }
 
 } // namespace MobileParts
