@@ -116,9 +116,7 @@ Reopen reopen(const Db &db, int kind, const QString &invNo)
 Outcome deleteBill(const Db &db, int kind, const QString &invNo, const DocumentNumbers::Prefixes &prefixes)
 {
     Transaction tx(db);
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE inv_no = :no").arg(lineTable(kind)), {{QStringLiteral(":no"), invNo}})
-            .toInt()
-        > 0)
+    if (lineCount(db, kind, invNo) > 0)
         return Outcome::HasLines;
     bool found = false;
     const QString device = storedDevice(db, kind, invNo, &found);
@@ -130,6 +128,23 @@ Outcome deleteBill(const Db &db, int kind, const QString &invNo, const DocumentN
     tx.commit();
     return Outcome::Done;
 }
+
+BillHeader bill(const Db &db, int kind, const QString &invNo, bool *found)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(headerTable(kind)), {{QStringLiteral(":no"), invNo}});
+    const bool any = q.next();
+    if (found)
+        *found = any;
+    return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
+}
+
+int lineCount(const Db &db, int kind, const QString &invNo)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE inv_no = :no").arg(lineTable(kind)), {{QStringLiteral(":no"), invNo}})
+        .toInt();
+}
+
+QString workBillsOnly() { return kWorkBill; }
 
 QString deviceName(const Db &db, const QString &device)
 {

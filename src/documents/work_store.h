@@ -38,6 +38,14 @@ DocumentStore::Outcome deleteBill(const Db &db, int kind, const QString &invNo, 
 
 // --- reads
 
+// The stored header of a bill of kind (empty when there is none).
+DocumentStore::BillHeader bill(const Db &db, int kind, const QString &invNo, bool *found = nullptr);
+
+int lineCount(const Db &db, int kind, const QString &invNo);
+
+// The condition that keeps a list to work bills.
+QString workBillsOnly();
+
 // The accessory_name of a device, empty when there is none.
 QString deviceName(const Db &db, const QString &device);
 
