@@ -296,14 +296,14 @@ void Twork::openCustomerList()
     ToolBar1->hide();
     PageControl1->setCurrentWidget(list_cust);
     const bool byName = custChoice->checkedId() == 1;
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")
-                                         .arg(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no")));
+    QSqlQuery q(Database1.handle());
+    if (!q.exec(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")
+                    .arg(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no")))) {
+        prompts().error(q.lastError().text());
+    } else {
         custList->setQuery(std::move(q));
         while (custList->canFetchMore())
             custList->fetchMore();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
     }
     Edit26->setFocus();
 }
