@@ -1,5 +1,7 @@
 #include "registers/tref_scale.h"
 
+#include "common/kelufunc.h"
+
 #include "platform/prompts.h"
 
 #include <QGridLayout>
@@ -18,12 +20,7 @@ QString numberText(const QVariant &v)
     return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
-bool numberOf(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
-}
+bool numberOf(const QString &text, double &value) { return NumberFromText(text, value); }
 }
 
 Tref_scale::Tref_scale(QWidget *parent) : ChildWindow(parent)

@@ -61,9 +61,7 @@ bool readAmount(const QString &text, double &value)
 {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok;
+    return NumberFromText(t, value);
 }
 
 QString shortNumber(const QVariant &v) { return QString::number(v.toDouble(), 'g', 15); }
