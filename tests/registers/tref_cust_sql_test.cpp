@@ -1,4 +1,5 @@
 #include "common/partner_pick.h"
+#include "harness/db_worker_process.h"
 #include "harness/recording_print_sink.h"
 #include "harness/window_test.h"
 #include "platform/password_hash.h"
@@ -137,6 +138,23 @@ TEST_F(CustTest, TwoWorkstationsAddingAtOnceGetCodesOfTheirOwn)
     // The table itself refuses a second row under a code.
     EXPECT_THROW(addCustomer("0000001", "again"), DbError);
     EXPECT_EQ(rowCount("customer"), 2);
+}
+
+// The other workstation is in the middle of its own add when this one
+// saves: the code is made once the other's row is in.
+TEST_F(CustTest, ACustomerAddedMeanwhileOnAnotherWorkstationGetsTheCodeBefore)
+{
+    auto *w = openFromMenu();
+    typeNew(w, "ของเรา");
+    DbWorkerProcess other;
+    other.start({"hold", App.DbFileName, "INSERT INTO customer (cust_no, cust_name) VALUES ('0000001', 'เครื่องอื่น')", "600"});
+    ASSERT_TRUE(other.waitFor("locked"));
+    w->Button8Click();   // waits for the other's commit
+    ASSERT_TRUE(other.waitFor("committed"));
+    EXPECT_FALSE(prompts.saw("รหัสข้อมูลซ้ำ ...")) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(w->RegisterMode, "normal");
+    EXPECT_EQ(column("cust_name", "0000001").toString(), "เครื่องอื่น");
+    EXPECT_EQ(column("cust_name", "0000002").toString(), "ของเรา");
 }
 
 TEST_F(CustTest, AutoPasswordIsRandomShownOnceAndStoredAsHash)
