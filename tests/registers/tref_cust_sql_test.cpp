@@ -236,6 +236,20 @@ TEST_F(CustTest, FailedInsertKeepsTheTypedCustomer)
     EXPECT_EQ(rowCount("customer"), 0);
 }
 
+TEST_F(CustTest, ASaveIntoAReadOnlyFileNamesTheCause)
+{
+    auto *w = openFromMenu();
+    // Stands in for a file whose mode forbids writing (no superuser is bound
+    // by it).
+    ASSERT_TRUE(w->Database1.openReadOnly(App.DbFileName));
+    typeNew(w, "ยังอยู่");
+    w->Button8Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ \n")) << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("อ่านอย่างเดียว")));
+    EXPECT_EQ(w->RegisterMode, "add");
+    EXPECT_EQ(w->nameEdit->text(), "ยังอยู่");
+}
+
 // --- editing, cancel, delete
 
 TEST_F(CustTest, EditKeepsCodeAndCommissionAndClearsTheDiscount)
