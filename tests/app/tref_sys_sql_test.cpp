@@ -318,13 +318,13 @@ TEST_F(SysSettingsTest, AFailedSaveLeavesRecordAndFilesAsTheyWereAndTheProgramRu
 }
 
 // A file nobody may write: trying again later cannot help, so the cause is
-// said (the window's connection opened read-only stands in for a file
-// whose mode forbids writing, which binds no superuser).
+// said (the engine's read-only state of the window's connection stands in
+// for a file whose mode forbids writing, which binds no superuser).
 TEST_F(SysSettingsTest, ASaveIntoAReadOnlyFileNamesTheCause)
 {
     auto *w = openEditing();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->Database1.openReadOnly(App.DbFileName));
+    w->Database1.exec("PRAGMA query_only = ON");
     w->prefixBoxes[0]->setText("ABCD");
     w->saveButton->click();
     ASSERT_EQ(prompts.shown.size(), 1);

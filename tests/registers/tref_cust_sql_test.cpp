@@ -239,9 +239,9 @@ TEST_F(CustTest, FailedInsertKeepsTheTypedCustomer)
 TEST_F(CustTest, ASaveIntoAReadOnlyFileNamesTheCause)
 {
     auto *w = openFromMenu();
-    // Stands in for a file whose mode forbids writing (no superuser is bound
-    // by it).
-    ASSERT_TRUE(w->Database1.openReadOnly(App.DbFileName));
+    // The engine's read-only state stands in for a file whose mode forbids
+    // writing (which binds no superuser).
+    w->Database1.exec("PRAGMA query_only = ON");
     typeNew(w, "ยังอยู่");
     w->Button8Click();
     EXPECT_TRUE(prompts.lastText().startsWith("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ \n")) << prompts.lastText().toStdString();
