@@ -153,11 +153,14 @@ protected:
     // Whether box takes typing in the given state (edit state or browse).
     virtual bool boxWritable(QWidget *box, bool editState) const;
     // Runs after the checks, before the write (a generated code); false
-    // fails the save with failureMessage().
+    // fails the save with failureMessage(). It runs inside the write's
+    // transaction, as do insertValues()/updateValues() and stateRefusal():
+    // none of them may show a box, which would hold the other workstations'
+    // writes up.
     virtual bool beforeWrite() { return true; }
-    // The register's test of the rows its write depends on, run inside the
-    // write's transaction after the duplicate test: the message that refuses
-    // the save, or an empty text to write.
+    // The register's test of the rows its write depends on, after the
+    // duplicate test: the message that refuses the save, or an empty text
+    // to write.
     virtual QString stateRefusal() { return {}; }
     // Shows a refusal once the transaction has ended.
     virtual void showRefusal(const QString &message);
