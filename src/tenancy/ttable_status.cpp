@@ -132,7 +132,6 @@ void TTable_Status::ShowRooms()
     const int keptScroll = DBGrid1->verticalScrollBar()->value();
 
     QSqlQuery q(Database1.handle());
-    q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT acc_index, accessory_no, accessory_name, fg_use,"
                              " CASE WHEN fg_use = '0' THEN :free ELSE :taken END AS status"
                              " FROM accessory WHERE %1 ORDER BY %2")
