@@ -25,7 +25,11 @@ Db::Db() : m_name(QStringLiteral("rv_conn_%1").arg(serial.fetchAndAddRelaxed(1))
 
 Db::~Db() { close(); }
 
-bool Db::open(const QString &fileName, QString *error)
+bool Db::open(const QString &fileName, QString *error) { return openWith(fileName, false, error); }
+
+bool Db::openReadOnly(const QString &fileName, QString *error) { return openWith(fileName, true, error); }
+
+bool Db::openWith(const QString &fileName, bool readOnly, QString *error)
 {
     close();
     if (!QFileInfo::exists(fileName)) {
@@ -36,7 +40,10 @@ bool Db::open(const QString &fileName, QString *error)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(fileName);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             if (error)
                 *error = db.lastError().text();
@@ -46,7 +53,9 @@ bool Db::open(const QString &fileName, QString *error)
         }
         // A file that is not a database opens fine and fails on first use.
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        // A reader cannot change the journal mode, and needs not.
+        const bool journalSet = readOnly || probe.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        if (!journalSet || !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
             if (error)
                 *error = probe.lastError().text();
             probe = QSqlQuery();

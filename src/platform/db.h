@@ -32,6 +32,9 @@ public:
     // Opens fileName; false (with the engine's message) when the file cannot
     // be opened or is not a database. An open connection is closed first.
     bool open(const QString &fileName, QString *error = nullptr);
+    // The same without write access: for layouts and reports that only read,
+    // and for files of other programs that must never change.
+    bool openReadOnly(const QString &fileName, QString *error = nullptr);
     void close();
     bool isOpen() const;
     QString fileName() const { return m_file; }
@@ -53,6 +56,7 @@ public:
     static void setBusyTimeout(int ms);
 
 private:
+    bool openWith(const QString &fileName, bool readOnly, QString *error);
     QString m_name;
     QString m_file;
 };
