@@ -15,11 +15,11 @@
 //   0000007 Ann, password "77": a shop customer without a contract
 //   0000008 ผู้เช่าเก่า, password "88": an ended contract only
 //   0000009 ไม่มีรหัส: an active contract and no gate password
-class GateTest : public MenuWindowTest {
+class GateTest : public TenancyWindowTest {
 protected:
     void SetUp() override
     {
-        MenuWindowTest::SetUp();
+        TenancyWindowTest::SetUp();
         ASSERT_TRUE(pty.ok()) << pty.error().toStdString();
         serial::setPortMapper([this](int n) {
             return n == 3 ? pty.deviceA() : QStringLiteral("/nonexistent/COM%1").arg(n);
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        MenuWindowTest::TearDown();
+        TenancyWindowTest::TearDown();
         serial::setPortMapper({});
     }
 

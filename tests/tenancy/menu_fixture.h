@@ -1,35 +1,21 @@
 #pragma once
 #include "app/tmain.h"
-#include "harness/window_test.h"
+#include "harness/menu_window_test.h"
 
-#include <QAction>
-#include <QTemporaryDir>
-#include <memory>
-
-// A main window whose menu commands open the windows, as the user does.
-class MenuWindowTest : public WindowTest {
+// The main window started before the test sets its own values in App (the
+// start-up copies stay as the test leaves them), and the window a menu
+// command opened.
+class TenancyWindowTest : public MenuWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        mainWindow = std::make_unique<TMAIN>(programDir.path());
+        MenuWindowTest::SetUp();
+        mainWindow();
     }
-    void TearDown() override
-    {
-        closeAllWindows();
-        mainWindow.reset();
-        WindowTest::TearDown();
-    }
-    // Runs the command and returns the window of T it opened.
     template <class T> T *fromMenu(const char *command)
     {
-        QAction *a = mainWindow->action(QLatin1String(command));
-        EXPECT_NE(a, nullptr) << command;
-        if (!a)
-            return nullptr;
         const QList<ChildWindow *> before = WindowHost::openWindows();
-        a->setEnabled(true);
-        a->trigger();
+        trigger(command);
         for (ChildWindow *w : WindowHost::openWindows()) {
             if (!before.contains(w))
                 if (auto *t = qobject_cast<T *>(w))
@@ -38,7 +24,4 @@ protected:
         ADD_FAILURE() << command << " opened no window";
         return nullptr;
     }
-
-    QTemporaryDir programDir;
-    std::unique_ptr<TMAIN> mainWindow;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-using GroupCheckInTest = MenuWindowTest;
+using GroupCheckInTest = TenancyWindowTest;
 
 QStringList items(const QComboBox *box)
 {

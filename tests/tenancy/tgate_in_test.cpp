@@ -108,9 +108,9 @@ TEST_F(GateInTest, AnEntryPassIsLoggedOpensTheDoorAndResetsTheScreen)
 TEST_F(GateInTest, TheKeyboardTakesTheTenantThroughTheGate)
 {
     savePhoto("pict_card/0000042.jpg", Qt::blue);
-    mainWindow->show();
-    QApplication::setActiveWindow(mainWindow.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    mainWindow().show();
+    QApplication::setActiveWindow(&mainWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     Tgate_in *w = gate(1);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), w->Edit7);

@@ -16,11 +16,11 @@ const QString kExportedOut = QStringLiteral("Export ข้อมูล TO : Repo
 
 // Passes around 10 January 2024 (today), stored as the gate stores them;
 // the last one was logged after the others with an earlier moment.
-class GateLogTest : public MenuWindowTest {
+class GateLogTest : public TenancyWindowTest {
 protected:
     void SetUp() override
     {
-        MenuWindowTest::SetUp();
+        TenancyWindowTest::SetUp();
         Clock::setFixed(QDateTime(QDate(2024, 1, 10), QTime(15, 45, 0)));
         passIn("0000042", "สมชาย ใจดี", "306", "2024-01-10T00:00:00");
         passIn("0000050", "ชื่อมี \"คำพูด\" ยาว", "205", "2024-01-10T23:59:30");

@@ -12,11 +12,11 @@ const QString kTaken = QStringLiteral("ไม่ว่าง");
 
 // Names sort otherwise than order numbers; 103 is excluded, 104 holds a
 // flag no window writes but an older version may have left.
-class BoardTest : public MenuWindowTest {
+class BoardTest : public TenancyWindowTest {
 protected:
     void SetUp() override
     {
-        MenuWindowTest::SetUp();
+        TenancyWindowTest::SetUp();
         exec("INSERT INTO accessory (acc_index, accessory_no, accessory_name, fg_use) VALUES"
              " (1, '101', 'ค ห้องหนึ่ง', '0'), (2, '102', 'ก ห้องสอง', '1'), (3, '103', 'ข ห้องสาม', '2'),"
              " (4, '104', 'ง ห้องสี่', '9'), (5, '105', 'จ ห้องห้า', '0')");
