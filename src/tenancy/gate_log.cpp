@@ -34,9 +34,9 @@ QList<Pass> listPasses(const Db &db, const QDateTime &begin, const QDateTime &en
         p.roomNo = q.value(6).toString();
         p.fgInOut = q.value(7).toString();
         p.status = q.value(8).toString();
-        const QDateTime moment = GateStore::momentOf(p.fgInOut != QLatin1String("0") ? p.timeIn : p.timeOut);
-        p.mdate = ThaiDateText(moment.date());
-        p.mtimeOut = moment.time().toString(QStringLiteral("HH:mm:ss"));
+        const GateStore::MomentParts moment = GateStore::partsOf(p.fgInOut != QLatin1String("0") ? p.timeIn : p.timeOut);
+        p.mdate = ThaiDateText(moment.date);
+        p.mtimeOut = moment.time;
         passes.append(std::move(p));
     }
     return passes;

@@ -7,7 +7,17 @@ namespace GateStore {
 
 QString momentText(const QDateTime &moment) { return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
 
-QDateTime momentOf(const QString &text) { return QDateTime::fromString(text, Qt::ISODate); }
+MomentParts partsOf(const QString &text)
+{
+    const QStringView t(text);
+    const bool stored = t.size() == 19 && t[4] == u'-' && t[7] == u'-' && t[10] == u'T' && t[13] == u':'
+                        && t[16] == u':';
+    if (stored)
+        return {QDate(t.mid(0, 4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt()), text.mid(11, 8)};
+    // Anything else an older version may have left.
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    return {moment.date(), moment.time().toString(QStringLiteral("HH:mm:ss"))};
+}
 
 Contract activeContract(const Db &db, const QString &memNo)
 {

@@ -10,9 +10,15 @@ class Db;
 // as ISO date-time texts ("2024-01-10T08:30:00"), which sort as they read.
 namespace GateStore {
 
-// The moment as stored, and back.
+// The moment as stored.
 QString momentText(const QDateTime &moment);
-QDateTime momentOf(const QString &text);
+// A stored moment's date and its time as "HH:mm:ss"; read straight from the
+// text's digits, since a list of passes reads one per row.
+struct MomentParts {
+    QDate date;
+    QString time;
+};
+MomentParts partsOf(const QString &text);
 
 struct Contract {
     bool found = false;
