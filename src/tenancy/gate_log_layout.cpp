@@ -2,6 +2,7 @@
 
 #include "common/kelufunc.h"
 #include "platform/clock.h"
+#include "platform/report/list_columns.h"
 
 TrInOut::TrInOut(const QString &dateTitle, const QString &timeTitle, QObject *parent) : Layout(parent)
 {
@@ -18,20 +19,14 @@ TrInOut::TrInOut(const QString &dateTitle, const QString &timeTitle, QObject *pa
         return QString::number(c.page);
     }).pt(12);
 
-    struct Column { const char *field; QString heading; double x, w; };
-    const Column columns[] = {
-        {"room_no", QStringLiteral("เลขห้อง"), 0, 20},      {"cust_no", QStringLiteral("รหัสลูกค้า"), 20, 25},
-        {"cust_name", QStringLiteral("ชื่อลูกค้า"), 45, 70}, {"mdate", dateTitle, 115, 30},
-        {"mtime_out", timeTitle, 145, 30},                 {"fg_in_out", QStringLiteral("สถานะ"), 175, 20},
-    };
-    auto &header = columnHeader(8);
-    auto &line = detail(6);
-    for (const Column &c : columns) {
-        const QString field = QLatin1String(c.field);
-        header.text(QStringLiteral("h_") + field, {c.x, 0, c.w, 7}, c.heading).bold();
-        line.field(field, {c.x, 0, c.w, 6}, field).pt(12);
-    }
-    header.line(QStringLiteral("rule"), {0, 7, 195, 1});
+    report::addListColumns(*this,
+                           {{QStringLiteral("room_no"), QStringLiteral("เลขห้อง"), 0, 20},
+                            {QStringLiteral("cust_no"), QStringLiteral("รหัสลูกค้า"), 20, 25},
+                            {QStringLiteral("cust_name"), QStringLiteral("ชื่อลูกค้า"), 45, 70},
+                            {QStringLiteral("mdate"), dateTitle, 115, 30},
+                            {QStringLiteral("mtime_out"), timeTitle, 145, 30},
+                            {QStringLiteral("fg_in_out"), QStringLiteral("สถานะ"), 175, 20}},
+                           195);
 
     // The layout's only sum: the reference stays valid.
     report::Sum &lines = addSum(QStringLiteral("lines"), QStringLiteral("fg_in_out"));

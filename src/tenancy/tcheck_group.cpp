@@ -69,21 +69,21 @@ Tcheck_group::Tcheck_group(QWidget *parent) : ChildWindow(parent)
     roomGrid = named<QTableView>("roomGrid", this);
     v->addWidget(roomGrid, 1);
 
+    // A panel of one box and its two commands.
+    auto panel = [this, v](QGroupBox *box, QWidget *input, QPushButton *&ok, QPushButton *&cancel, const char *okName,
+                           const char *cancelName) {
+        auto *row = new QHBoxLayout(box);
+        row->addWidget(input, 1);
+        ok = addButtonTo(row, okName, QStringLiteral("ตกลง"), box);
+        cancel = addButtonTo(row, cancelName, QStringLiteral("ยกเลิก"), box);
+        v->addWidget(box);
+    };
     roomPanel = named<QGroupBox>("roomPanel", QStringLiteral("ห้องที่ใช้ได้"), this);
-    auto *rl = new QHBoxLayout(roomPanel);
     roomBox = named<QComboBox>("roomBox", roomPanel);
-    rl->addWidget(roomBox, 1);
-    roomOkButton = addButtonTo(rl, "roomOkButton", QStringLiteral("ตกลง"), roomPanel);
-    roomCancelButton = addButtonTo(rl, "roomCancelButton", QStringLiteral("ยกเลิก"), roomPanel);
-    v->addWidget(roomPanel);
-
+    panel(roomPanel, roomBox, roomOkButton, roomCancelButton, "roomOkButton", "roomCancelButton");
     searchPanel = named<QGroupBox>("searchPanel", this);
-    auto *sl = new QHBoxLayout(searchPanel);
     searchBox = named<QLineEdit>("searchBox", searchPanel);
-    sl->addWidget(searchBox, 1);
-    searchOkButton = addButtonTo(sl, "searchOkButton", QStringLiteral("ตกลง"), searchPanel);
-    searchCancelButton = addButtonTo(sl, "searchCancelButton", QStringLiteral("ยกเลิก"), searchPanel);
-    v->addWidget(searchPanel);
+    panel(searchPanel, searchBox, searchOkButton, searchCancelButton, "searchOkButton", "searchCancelButton");
 
     commandPanel = named<QGroupBox>("commandPanel", this);
     auto *cl = new QHBoxLayout(commandPanel);

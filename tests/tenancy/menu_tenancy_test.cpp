@@ -1,6 +1,7 @@
 #include "app/tcheck_head.h"
 #include "app/tmain.h"
 #include "harness/window_test.h"
+#include "menu_fixture.h"
 #include "tenancy/tcheck_group.h"
 #include "tenancy/tgate_in.h"
 #include "tenancy/tr_in_out.h"
@@ -47,16 +48,10 @@ TEST_F(TenancyMenuTest, CommandsOpenTheirWindowsAndTheContractWindowsTakeTheirMo
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
-TEST_F(TenancyMenuTest, BoardGateAndGateLogCommandsOpenANewWindowEachTime)
+using BoardAndGateMenuTest = TenancyWindowTest;
+
+TEST_F(BoardAndGateMenuTest, CommandsOpenANewWindowEachTime)
 {
-    QTemporaryDir programDir;
-    TMAIN main(programDir.path());
-    auto trigger = [&main](const char *name) {
-        QAction *a = main.action(QLatin1String(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->setEnabled(true);
-        a->trigger();
-    };
     auto windowsOf = [](const QMetaObject &meta) {
         int n = 0;
         for (ChildWindow *w : WindowHost::openWindows())
@@ -88,7 +83,7 @@ TEST_F(TenancyMenuTest, BoardGateAndGateLogCommandsOpenANewWindowEachTime)
     trigger("mmrep_gate");
     EXPECT_EQ(windowsOf(Tr_in_out::staticMetaObject), 2);
 
-    QAction *group = main.action(QStringLiteral("mmgroup"));
+    QAction *group = mainWindow().action(QStringLiteral("mmgroup"));
     ASSERT_NE(group, nullptr);
     EXPECT_FALSE(group->isVisible());
     trigger("mmgroup");

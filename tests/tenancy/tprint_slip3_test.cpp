@@ -1,10 +1,10 @@
 #include "gate_fixture.h"
 #include "harness/recording_print_sink.h"
+#include "harness/zbar.h"
 #include "platform/report/painter.h"
 #include "tenancy/tprint_slip3.h"
 
 #include <QImage>
-#include <QProcess>
 
 namespace {
 
@@ -137,10 +137,7 @@ TEST_F(GateSlipTest, TheBarcodeReadsAsTheMemberCode)
     QTemporaryDir dir;
     const QString png = dir.filePath("slip.png");
     ASSERT_TRUE(report::writePng(sink.lastModel(), 0, png, 300));
-    QProcess zbar;
-    zbar.start("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Scode128.enable", png});
-    ASSERT_TRUE(zbar.waitForFinished(20000));
-    EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), "0000042");
+    EXPECT_EQ(zbarRead(png, "code128"), "0000042");
 }
 
 }  // namespace
