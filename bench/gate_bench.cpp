@@ -2,7 +2,8 @@
 // log's list (ListPasses for one day and one month of passes in) over the
 // generated folder with 10 years of bills and 1 or 2 years of gate passes,
 // each beside the same statement through the sqlite3 C API in the same run.
-// The counter "ratio" is our time over the C API's.
+// The counter "ratio" is our time over the C API's, both in CPU time of the
+// thread; "list_only_us" is the gate log's list without its grid.
 // Run: build with -DROOMVARN_BENCH=ON, then build/bench/gate_bench.
 #include "bench_fixture.h"
 
@@ -14,7 +15,7 @@
 #include "tenancy/ttable_status.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -34,22 +35,31 @@ Facts folder(benchmark::State &state)
     return BenchFixture::dataFolder({500, 0, 10, int(state.range(0))});
 }
 
+// CPU seconds of this thread: the machine may be busy with other work, and
+// both sides run on this thread alone.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double seconds(const std::function<void()> &f, benchmark::IterationCount times)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (benchmark::IterationCount i = 0; i < times; ++i)
         f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 // Times ours in the benchmark's loop, then the yardstick as often, and
-// reports both per run and their ratio.
+// reports both per run (thread CPU time) and their ratio.
 void compare(benchmark::State &state, const std::function<void()> &ours, const std::function<void()> &yardstick)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (auto _ : state)
         ours();
-    const double oursS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double oursS = threadSeconds() - start;
     const double capiS = seconds(yardstick, state.iterations());
     state.counters["ours_us"] = oursS * 1e6 / double(state.iterations());
     state.counters["capi_us"] = capiS * 1e6 / double(state.iterations());
@@ -95,6 +105,11 @@ void listPasses(benchmark::State &state, int spanDays)
                             {QStringLiteral(":mEnd"), GateStore::momentText(log->rangeEnd())}};
     BenchFixture::CApi c(facts.dbFile);
     compare(state, [log] { log->ListPasses(); }, [&] { benchmark::DoNotOptimize(c.run(kPassesIn, range)); });
+    // The list alone, without the grid: where our time goes.
+    const double storeS = seconds([&] {
+        benchmark::DoNotOptimize(GateLog::listPasses(log->Database1, log->rangeBegin(), log->rangeEnd(), true));
+    }, state.iterations());
+    state.counters["list_only_us"] = storeS * 1e6 / double(state.iterations());
     state.counters["listed"] = log->passModel->rowCount();
     state.counters["passes"] = facts.passes;
     log->closeWindow();
