@@ -1,0 +1,96 @@
+#include "documents/billing_store.h"
+
+#include "common/billing_key.h"
+#include "platform/db.h"
+
+namespace {
+
+// The conditions every listing of a range shares; :mBegin, :mEnd, :mFg_Ok.
+QString rangeCondition()
+{
+    return QStringLiteral("(%1) BETWEEN :mBegin AND :mEnd AND fg_ok = :mFg_Ok").arg(QLatin1String(kDueDateSortableSql));
+}
+
+const char *const kGroupBills = " AND p_bill = :pbill AND ifnull(fg_bill, 0) <> 1";
+
+QVariantMap params(const BillingStore::Range &range)
+{
+    return {{QStringLiteral("mBegin"), range.begin},
+            {QStringLiteral("mEnd"), range.end},
+            {QStringLiteral("mFg_Ok"), range.status}};
+}
+
+QVariantMap params(const BillingStore::Range &range, const QString &billingKey)
+{
+    QVariantMap p = params(range);
+    p.insert(QStringLiteral("pbill"), billingKey);
+    return p;
+}
+
+QList<QSqlRecord> records(QSqlQuery q)
+{
+    QList<QSqlRecord> out;
+    while (q.next())
+        out.append(q.record());
+    return out;
+}
+
+} // namespace
+
+BillingStore::Range BillingStore::rangeOf(const QString &fromDate, const QString &toDate, int status)
+{
+    return {SortableDate(fromDate), SortableDate(toDate), status};
+}
+
+QList<QSqlRecord> BillingStore::groups(const Db &db, const Range &range)
+{
+    // With exactly one max() the bare columns come from the row that holds it.
+    return records(db.exec(QStringLiteral("SELECT p_bill, cust_name, cust_no, max(inv_no) AS last_inv_no,"
+                                          " total(CASE WHEN ifnull(fg_bill, 0) <> 1 THEN sum_total END) AS group_total"
+                                          " FROM invoice WHERE %1 GROUP BY p_bill ORDER BY cust_no, p_bill")
+                               .arg(rangeCondition()),
+                           params(range)));
+}
+
+QList<QSqlRecord> BillingStore::wholeList(const Db &db, const Range &range)
+{
+    return records(db.exec(QStringLiteral("SELECT p_bill, cust_name, sum_total, cust_no FROM invoice WHERE %1"
+                                          " ORDER BY cust_no, inv_no")
+                               .arg(rangeCondition()),
+                           params(range)));
+}
+
+QList<QSqlRecord> BillingStore::bills(const Db &db, const Range &range, const QString &billingKey)
+{
+    return records(db.exec(QStringLiteral("SELECT * FROM invoice WHERE %1%2 ORDER BY inv_no")
+                               .arg(rangeCondition(), QLatin1String(kGroupBills)),
+                           params(range, billingKey)));
+}
+
+int BillingStore::setStatus(const Db &db, const Range &range, const QString &billingKey, int status)
+{
+    Transaction t(db);
+    QVariantMap p = params(range, billingKey);
+    p.insert(QStringLiteral("status"), status);
+    const int changed = db.execCount(QStringLiteral("UPDATE invoice SET fg_ok = :status WHERE %1%2")
+                                         .arg(rangeCondition(), QLatin1String(kGroupBills)),
+                                     p);
+    t.commit();
+    return changed;
+}
+
+QString BillingStore::customerAddress(const Db &db, const QString &custNo)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT cust_add1, cust_add2, cust_add4, cust_zip FROM customer"
+                                         " WHERE cust_no = :cust_no"),
+                          {{QStringLiteral("cust_no"), custNo}});
+    if (!q.next())
+        return {};
+    QString address = q.value(0).toString();
+    for (int i = 1; i < 4; ++i) {
+        const QString part = q.value(i).toString();
+        if (!part.isEmpty())
+            address += QLatin1Char(' ') + part;
+    }
+    return address;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+
+class Db;
+
+// The reads and the one write of debtor billing over the bills of
+// `invoice`: billing groups by their key (p_bill) among the bills due in a
+// range with one collection status (fg_ok), their bills, and the status
+// change of a whole group. Shows no box; throws DbError.
+namespace BillingStore {
+
+// Bills due from begin to end, both included, compared as yyyymmdd texts,
+// whose fg_ok is status. A status of -1 (no filter chosen) matches nothing.
+struct Range {
+    QString begin, end;   // yyyymmdd
+    int status = -1;
+};
+// The range of two date texts (day/month/Buddhist year).
+Range rangeOf(const QString &fromDate, const QString &toDate, int status);
+
+// One row per billing key: p_bill, and cust_name and cust_no of the key's
+// latest bill (highest inv_no), so a customer renamed between bills is one
+// group; group_total, the sum of sum_total over the key's bills with
+// fg_bill not 1 (0 when there are none). Ordered by cust_no.
+QList<QSqlRecord> groups(const Db &db, const Range &range);
+
+// Every bill of the range (fg_bill not looked at): p_bill, cust_name,
+// sum_total, cust_no, ordered by cust_no.
+QList<QSqlRecord> wholeList(const Db &db, const Range &range);
+
+// The bills of one group with fg_bill not 1: every column, by inv_no.
+QList<QSqlRecord> bills(const Db &db, const Range &range, const QString &billingKey);
+
+// Sets fg_ok of the group's bills to status in one transaction: exactly the
+// bills that match the group's conditions when it runs. Returns how many.
+int setStatus(const Db &db, const Range &range, const QString &billingKey, int status);
+
+// The address line of a customer: cust_add1, then cust_add2, cust_add4 and
+// cust_zip each after one blank when not empty; empty without the row.
+QString customerAddress(const Db &db, const QString &custNo);
+
+}  // namespace BillingStore
