@@ -1,41 +1,29 @@
 #pragma once
-#include "app/tmain.h"
 #include "common/billing_key.h"
 #include "documents/tp_bill2.h"
+#include "harness/menu_window_test.h"
 #include "harness/recording_print_sink.h"
-#include "harness/window_test.h"
 #include "platform/clock.h"
 #include "platform/record_table_model.h"
 #include "platform/thai_date_edit.h"
 
-#include <QAction>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <memory>
 
 // Bills of two customers over two due months, today 15 May 2025 (2568), an
 // administrator logged in, and the main window whose menu opens the
 // billing windows.
-class BillingTest : public WindowTest {
+class BillingTest : public MenuWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        MenuWindowTest::SetUp();
         Clock::setFixed(QDateTime(QDate(2025, 5, 15), QTime(10, 0)));
+        mainWindow();
         App.UserLevel = 1;
-        programDir = std::make_unique<QTemporaryDir>();
-        main = std::make_unique<TMAIN>(programDir->path());
         exec("INSERT INTO customer (cust_no, cust_name, cust_add1, cust_add2, cust_add4, cust_zip) VALUES"
              " ('0000125', 'บริษัท ก', '12 ถนนหนึ่ง', 'แขวงสอง', 'กรุงเทพ', '10110'),"
              " ('0000230', 'ร้าน ข', '9 ซอยสาม', '', '', '50000')");
     }
-    void TearDown() override
-    {
-        closeAllWindows();
-        main.reset();
-        WindowTest::TearDown();
-    }
-
     // One bill of invoice as the document window saves it.
     void bill(const QString &invNo, const QString &custNo, const QString &custName, const QString &due, double sum,
               int fgOk = 0, const QVariant &fgBill = 0, const QString &invDate = QStringLiteral("01/05/2568"))
@@ -62,13 +50,8 @@ protected:
     // The road the menu takes; a new window on every use.
     TP_Bill2 *openFromMenu()
     {
-        QAction *a = main->action(QStringLiteral("mmpbill"));
-        EXPECT_NE(a, nullptr);
-        if (!a)
-            return nullptr;
-        a->setEnabled(true);
         const QList<ChildWindow *> before = WindowHost::openWindows();
-        a->trigger();
+        trigger("mmpbill");
         for (ChildWindow *w : WindowHost::openWindows()) {
             if (!before.contains(w))
                 return qobject_cast<TP_Bill2 *>(w);
@@ -101,7 +84,5 @@ protected:
         return value("SELECT fg_ok FROM invoice WHERE inv_no = :no", {{"no", QLatin1String(invNo)}}).toInt();
     }
 
-    std::unique_ptr<QTemporaryDir> programDir;
-    std::unique_ptr<TMAIN> main;
     RecordingPrintSink sink;
 };
