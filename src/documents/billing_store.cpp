@@ -13,20 +13,6 @@ QString rangeCondition()
 
 const char *const kGroupBills = " AND p_bill = :pbill AND ifnull(fg_bill, 0) <> 1";
 
-QVariantMap params(const BillingStore::Range &range)
-{
-    return {{QStringLiteral("mBegin"), range.begin},
-            {QStringLiteral("mEnd"), range.end},
-            {QStringLiteral("mFg_Ok"), range.status}};
-}
-
-QVariantMap params(const BillingStore::Range &range, const QString &billingKey)
-{
-    QVariantMap p = params(range);
-    p.insert(QStringLiteral("pbill"), billingKey);
-    return p;
-}
-
 QList<QSqlRecord> records(QSqlQuery q)
 {
     QList<QSqlRecord> out;
@@ -42,35 +28,59 @@ BillingStore::Range BillingStore::rangeOf(const QString &fromDate, const QString
     return {SortableDate(fromDate), SortableDate(toDate), status};
 }
 
-QList<QSqlRecord> BillingStore::groups(const Db &db, const Range &range)
+QString BillingStore::groupsStatement()
 {
     // With exactly one max() the bare columns come from the row that holds it.
-    return records(db.exec(QStringLiteral("SELECT p_bill, cust_name, cust_no, max(inv_no) AS last_inv_no,"
-                                          " total(CASE WHEN ifnull(fg_bill, 0) <> 1 THEN sum_total END) AS group_total"
-                                          " FROM invoice WHERE %1 GROUP BY p_bill ORDER BY cust_no, p_bill")
-                               .arg(rangeCondition()),
-                           params(range)));
+    return QStringLiteral("SELECT p_bill, cust_name, cust_no, max(inv_no) AS last_inv_no,"
+                          " total(CASE WHEN ifnull(fg_bill, 0) <> 1 THEN sum_total END) AS group_total"
+                          " FROM invoice WHERE %1 GROUP BY p_bill ORDER BY cust_no, p_bill")
+        .arg(rangeCondition());
+}
+
+QString BillingStore::wholeListStatement()
+{
+    return QStringLiteral("SELECT p_bill, cust_name, sum_total, cust_no FROM invoice WHERE %1 ORDER BY cust_no, inv_no")
+        .arg(rangeCondition());
+}
+
+QString BillingStore::billsStatement()
+{
+    return QStringLiteral("SELECT * FROM invoice WHERE %1%2 ORDER BY inv_no").arg(rangeCondition(), QLatin1String(kGroupBills));
+}
+
+QVariantMap BillingStore::parameters(const Range &range)
+{
+    return {{QStringLiteral("mBegin"), range.begin},
+            {QStringLiteral("mEnd"), range.end},
+            {QStringLiteral("mFg_Ok"), range.status}};
+}
+
+QVariantMap BillingStore::parameters(const Range &range, const QString &billingKey)
+{
+    QVariantMap p = parameters(range);
+    p.insert(QStringLiteral("pbill"), billingKey);
+    return p;
+}
+
+QList<QSqlRecord> BillingStore::groups(const Db &db, const Range &range)
+{
+    return records(db.exec(groupsStatement(), parameters(range)));
 }
 
 QList<QSqlRecord> BillingStore::wholeList(const Db &db, const Range &range)
 {
-    return records(db.exec(QStringLiteral("SELECT p_bill, cust_name, sum_total, cust_no FROM invoice WHERE %1"
-                                          " ORDER BY cust_no, inv_no")
-                               .arg(rangeCondition()),
-                           params(range)));
+    return records(db.exec(wholeListStatement(), parameters(range)));
 }
 
 QList<QSqlRecord> BillingStore::bills(const Db &db, const Range &range, const QString &billingKey)
 {
-    return records(db.exec(QStringLiteral("SELECT * FROM invoice WHERE %1%2 ORDER BY inv_no")
-                               .arg(rangeCondition(), QLatin1String(kGroupBills)),
-                           params(range, billingKey)));
+    return records(db.exec(billsStatement(), parameters(range, billingKey)));
 }
 
 int BillingStore::setStatus(const Db &db, const Range &range, const QString &billingKey, int status)
 {
     Transaction t(db);
-    QVariantMap p = params(range, billingKey);
+    QVariantMap p = parameters(range, billingKey);
     p.insert(QStringLiteral("status"), status);
     const int changed = db.execCount(QStringLiteral("UPDATE invoice SET fg_ok = :status WHERE %1%2")
                                          .arg(rangeCondition(), QLatin1String(kGroupBills)),

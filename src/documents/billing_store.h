@@ -37,6 +37,14 @@ QList<QSqlRecord> bills(const Db &db, const Range &range, const QString &billing
 // bills that match the group's conditions when it runs. Returns how many.
 int setStatus(const Db &db, const Range &range, const QString &billingKey, int status);
 
+// The statements of the listings above and the values they are bound to,
+// for a yardstick that runs them elsewhere.
+QString groupsStatement();
+QString wholeListStatement();
+QString billsStatement();
+QVariantMap parameters(const Range &range);
+QVariantMap parameters(const Range &range, const QString &billingKey);   // billsStatement
+
 // The address line of a customer: cust_add1, then cust_add2, cust_add4 and
 // cust_zip each after one blank when not empty; empty without the row.
 QString customerAddress(const Db &db, const QString &custNo);
