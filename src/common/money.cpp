@@ -24,6 +24,19 @@ Money Money::fromDouble(double value)
     if (std::isinf(value))
         return Money(negative ? -kMax : kMax);
 
+    // Below 100,000 the fifteen-digit form lies within 5e-6 of a
+    // ten-thousandth count, so away from a half the binary value rounds to
+    // the same count, without printing it.
+    const double scaled = std::fabs(value) * 10000.0;
+    if (scaled < 1e9) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            const qint64 units = qint64(whole) + (fraction > 0.5 ? 1 : 0);
+            return Money(negative ? -units : units);
+        }
+    }
+
     // d.dddddddddddddd e±x: fifteen significant digits and the exponent.
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));

@@ -283,9 +283,7 @@ QString TrBillRE::monthName(const QString &billingKey)
 void TrBillRE::beforeGeneration()
 {
     const TP_Bill2 *w = window();
-    const QString firstKey = w && !w->wholeRows().isEmpty()
-                                 ? w->wholeRows().first().value(QStringLiteral("p_bill")).toString()
-                                 : QString();
+    const QString firstKey = w ? w->wholeList().firstKey : QString();
     setText(*this, "month", QStringLiteral("เดือน ") + monthName(firstKey) + QStringLiteral(" พ.ศ. 25") + firstKey.left(2));
     setRows(w ? rowsOf(w->groupRows()) : report::Rows());
     setText(*this, "sum", (w ? w->PBillListTotal : Money()).grouped());

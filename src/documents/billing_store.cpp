@@ -11,13 +11,22 @@ QString rangeCondition()
     return QStringLiteral("(%1) BETWEEN :mBegin AND :mEnd AND fg_ok = :mFg_Ok").arg(QLatin1String(kDueDateSortableSql));
 }
 
-const char *const kGroupBills = " AND p_bill = :pbill AND ifnull(fg_bill, 0) <> 1";
+// IS: bills stored without a key (NULL) are a group of their own.
+const char *const kGroupBills = " AND p_bill IS :pbill AND ifnull(fg_bill, 0) <> 1";
 
+// The driver builds a record's field descriptions anew on every call, so
+// they are taken once and each row copies them with its values.
 QList<QSqlRecord> records(QSqlQuery q)
 {
     QList<QSqlRecord> out;
-    while (q.next())
-        out.append(q.record());
+    const QSqlRecord shape = q.record();
+    const int columns = shape.count();
+    while (q.next()) {
+        QSqlRecord row = shape;
+        for (int i = 0; i < columns; ++i)
+            row.setValue(i, q.value(i));
+        out.append(row);
+    }
     return out;
 }
 
@@ -39,7 +48,7 @@ QString BillingStore::groupsStatement()
 
 QString BillingStore::wholeListStatement()
 {
-    return QStringLiteral("SELECT p_bill, cust_name, sum_total, cust_no FROM invoice WHERE %1 ORDER BY cust_no, inv_no")
+    return QStringLiteral("SELECT p_bill, sum_total FROM invoice WHERE %1 ORDER BY cust_no, inv_no")
         .arg(rangeCondition());
 }
 
@@ -50,15 +59,15 @@ QString BillingStore::billsStatement()
 
 QVariantMap BillingStore::parameters(const Range &range)
 {
-    return {{QStringLiteral("mBegin"), range.begin},
-            {QStringLiteral("mEnd"), range.end},
-            {QStringLiteral("mFg_Ok"), range.status}};
+    return {{QStringLiteral(":mBegin"), range.begin},
+            {QStringLiteral(":mEnd"), range.end},
+            {QStringLiteral(":mFg_Ok"), range.status}};
 }
 
 QVariantMap BillingStore::parameters(const Range &range, const QString &billingKey)
 {
     QVariantMap p = parameters(range);
-    p.insert(QStringLiteral("pbill"), billingKey);
+    p.insert(QStringLiteral(":pbill"), billingKey);
     return p;
 }
 
@@ -67,9 +76,16 @@ QList<QSqlRecord> BillingStore::groups(const Db &db, const Range &range)
     return records(db.exec(groupsStatement(), parameters(range)));
 }
 
-QList<QSqlRecord> BillingStore::wholeList(const Db &db, const Range &range)
+BillingStore::WholeList BillingStore::wholeList(const Db &db, const Range &range)
 {
-    return records(db.exec(wholeListStatement(), parameters(range)));
+    WholeList list;
+    QSqlQuery q = db.exec(wholeListStatement(), parameters(range));
+    while (q.next()) {
+        if (list.count++ == 0)
+            list.firstKey = q.value(0).toString();
+        list.total += Money::centsOf(q.value(1).toDouble());
+    }
+    return list;
 }
 
 QList<QSqlRecord> BillingStore::bills(const Db &db, const Range &range, const QString &billingKey)
@@ -77,11 +93,19 @@ QList<QSqlRecord> BillingStore::bills(const Db &db, const Range &range, const QS
     return records(db.exec(billsStatement(), parameters(range, billingKey)));
 }
 
+Money BillingStore::billsTotal(const QList<QSqlRecord> &bills)
+{
+    Money total;
+    for (const QSqlRecord &r : bills)
+        total += Money::centsOf(r.value(QStringLiteral("sum_total")).toDouble());
+    return total;
+}
+
 int BillingStore::setStatus(const Db &db, const Range &range, const QString &billingKey, int status)
 {
     Transaction t(db);
     QVariantMap p = parameters(range, billingKey);
-    p.insert(QStringLiteral("status"), status);
+    p.insert(QStringLiteral(":status"), status);
     const int changed = db.execCount(QStringLiteral("UPDATE invoice SET fg_ok = :status WHERE %1%2")
                                          .arg(rangeCondition(), QLatin1String(kGroupBills)),
                                      p);

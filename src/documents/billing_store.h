@@ -1,4 +1,6 @@
 #pragma once
+#include "common/money.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -26,12 +28,22 @@ Range rangeOf(const QString &fromDate, const QString &toDate, int status);
 // fg_bill not 1 (0 when there are none). Ordered by cust_no.
 QList<QSqlRecord> groups(const Db &db, const Range &range);
 
-// Every bill of the range (fg_bill not looked at): p_bill, cust_name,
-// sum_total, cust_no, ordered by cust_no.
-QList<QSqlRecord> wholeList(const Db &db, const Range &range);
+// Every bill of the range (fg_bill not looked at), ordered by cust_no, as
+// the window uses it: how many, the first one's key, and the total with
+// each bill in cents.
+struct WholeList {
+    int count = 0;
+    QString firstKey;
+    Money total;
+};
+WholeList wholeList(const Db &db, const Range &range);
 
 // The bills of one group with fg_bill not 1: every column, by inv_no.
+// A null key is the group of the bills stored without one.
 QList<QSqlRecord> bills(const Db &db, const Range &range, const QString &billingKey);
+
+// The total of bills read by bills(), each bill's sum_total in cents.
+Money billsTotal(const QList<QSqlRecord> &bills);
 
 // Sets fg_ok of the group's bills to status in one transaction: exactly the
 // bills that match the group's conditions when it runs. Returns how many.

@@ -67,14 +67,6 @@ QGroupBox *makeRadioGroup(const QString &caption, const char *name, const QStrin
     return box;
 }
 
-Money centsTotal(const QList<QSqlRecord> &rows)
-{
-    Money total;
-    for (const QSqlRecord &r : rows)
-        total += Money::centsOf(r.value(QStringLiteral("sum_total")).toDouble());
-    return total;
-}
-
 } // namespace
 
 TP_Bill2::TP_Bill2(std::function<bool()> saveRight, QWidget *parent)
@@ -270,12 +262,12 @@ void TP_Bill2::DataSource4DataChange()
         prompts().error(e.message());
         return;
     }
-    if (m_whole.size() == 1 && m_whole.first().value(QStringLiteral("p_bill")).toString().isEmpty()) {
+    if (m_whole.count == 1 && m_whole.firstKey.isEmpty()) {
         prompts().info(kNoBillingKey);
         closeLists();
         return;
     }
-    PBillListTotal = centsTotal(m_whole);
+    PBillListTotal = m_whole.total;
     Label6->setText(PBillListTotal.grouped());
     readBillList();
 }
@@ -296,7 +288,7 @@ void TP_Bill2::readBillList()
 
 void TP_Bill2::closeLists()
 {
-    m_whole.clear();
+    m_whole = {};
     billList->clear();
     PBillListTotal = Money();
     Label6->setText(PBillListTotal.grouped());
@@ -305,12 +297,12 @@ void TP_Bill2::closeLists()
 
 void TP_Bill2::DataSource2DataChange()
 {
-    PBillTotal = centsTotal(billList->records());
+    PBillTotal = BillingStore::billsTotal(billList->records());
     Label1->setText(PBillTotal.grouped());
     const bool hasBills = billList->rowCount() > 0;
     SpeedButton6->setEnabled(hasBills);
     SpeedButton5->setEnabled(hasBills);
-    BitBtn4->setEnabled(!m_whole.isEmpty());
+    BitBtn4->setEnabled(m_whole.count > 0);
     BitBtn1->setEnabled(hasBills && !BitBtn2->isEnabled());
 }
 

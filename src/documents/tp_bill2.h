@@ -71,7 +71,7 @@ public:
     // The lists as last read (empty while closed).
     const QList<QSqlRecord> &groupRows() const;
     const QList<QSqlRecord> &billRows() const;
-    const QList<QSqlRecord> &wholeRows() const { return m_whole; }
+    const BillingStore::WholeList &wholeList() const { return m_whole; }
     QSqlRecord currentGroup() const;
     QSqlRecord currentBill() const;
     // The range of the last listing.
@@ -109,5 +109,5 @@ private:
 
     std::function<bool()> m_saveRight;
     BillingStore::Range m_range;
-    QList<QSqlRecord> m_whole;
+    BillingStore::WholeList m_whole;
 };

@@ -270,6 +270,22 @@ TEST_F(TP_Bill2Test, ACustomerRenamedBetweenBillsOfOneKeyIsOneGroup)
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
 }
 
+TEST_F(TP_Bill2Test, BillsStoredWithoutAKeyAreAGroupOfTheirOwn)
+{
+    standardBills();
+    exec("INSERT INTO invoice (inv_no, due_date, cust_no, cust_name, sum_total, p_bill, fg_ok)"
+         " VALUES ('INV10000008', '05/05/2568', '0000001', 'เก่า', 40, NULL, 0)");
+    TP_Bill2 *w = openFromMenu();
+    chooseFilter(w, 0);
+    ASSERT_EQ(column(w->DBGrid2, 0), (QStringList{"", "68050000125", "68050000230"}));
+    EXPECT_EQ(column(w->DBGrid1, 0), QStringList{QStringLiteral("INV10000008")});
+    w->BitBtn1Click();
+    chooseStatus(w, 2);
+    w->BitBtn2Click();
+    EXPECT_EQ(status("INV10000008"), 2);
+    EXPECT_EQ(status("INV10000001"), 0);
+}
+
 TEST_F(TP_Bill2Test, ARangeWhoseOnlyBillHasNoKeyIsReported)
 {
     standardBills();
@@ -282,7 +298,7 @@ TEST_F(TP_Bill2Test, ARangeWhoseOnlyBillHasNoKeyIsReported)
     setRange(w, QStringLiteral("01/07/2568"), QStringLiteral("31/07/2568"));
     clickButton(w, QStringLiteral("ประมวลผล"));
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("ไม่พบข้อมูลการวางบิลนี้..")});
-    EXPECT_TRUE(w->wholeRows().isEmpty());
+    EXPECT_EQ(w->wholeList().count, 0);
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(w->Label1->text(), QStringLiteral("0.00"));
     EXPECT_EQ(w->Label6->text(), QStringLiteral("0.00"));
