@@ -53,11 +53,16 @@ BillingPaper::BillingPaper(TP_Bill2 *window) : Layout(qApp), m_window(window)
     setDefaultFont(kText);
 }
 
-void BillingPaper::declareOfficeLines(report::Band &band)
+void BillingPaper::declareHead(report::Band &band, const QString &title, const QString &dateLine)
 {
+    band.text(QStringLiteral("title"), {0, 0, kWidth, 11}, title).centred().withFont(kTitle);
     band.text(QStringLiteral("ofName"), {0, 11, kWidth, 8}, QString()).centred().pt(18).bold();
     band.text(QStringLiteral("ofAddress"), {0, 19, kWidth, 6.5}, QString()).centred();
     band.text(QStringLiteral("ofContact"), {0, 25.5, kWidth, 6.5}, QString()).centred();
+    band.text(QStringLiteral("capNo"), {135, 35, 20, 7}, QStringLiteral("เลขที่"));
+    band.text(QStringLiteral("billNo"), {155, 35, 41, 7}, QString()).bold();
+    band.text(QStringLiteral("capDate"), {135, 42, 20, 7}, QStringLiteral("วันที่   "));
+    band.text(QStringLiteral("dateLine"), {155, 42, 41, 7}, dateLine);
 }
 
 SystemSettings BillingPaper::fillOfficeLines()
@@ -96,16 +101,25 @@ void BillingPaper::fillTotal()
     setText(*this, "words", QLatin1Char('<') + ThaiBahtText(amountText) + QLatin1Char('>'));
 }
 
-void BillingPaper::declareBillLine(double height)
+void BillingPaper::declareBillList(const QString &numberTitle)
 {
-    auto &line = detail(height);
-    line.computed(QStringLiteral("count"), {0, 0, 12, height}, [](const report::Context &c) {
-        return QString::number(c.rowNumber);
+    auto &c = columnHeader(9);
+    c.line(QStringLiteral("topRule"), {0, 0, kWidth, 1});
+    c.text(QStringLiteral("colNo"), {0, 1, 12, 7}, QStringLiteral("ที่")).right();
+    c.text(QStringLiteral("colInvNo"), {16, 1, 44, 7}, numberTitle);
+    c.text(QStringLiteral("colDate"), {62, 1, 35, 7}, QStringLiteral("วันที่สั่งซื้อ"));
+    c.text(QStringLiteral("colDue"), {102, 1, 35, 7}, QStringLiteral("กำหนดชำระ"));
+    c.text(QStringLiteral("colAmount"), {146, 1, 50, 7}, QStringLiteral("เป็นเงิน")).right();
+    c.line(QStringLiteral("bottomRule"), {0, 8, kWidth, 1});
+
+    auto &line = detail(7);
+    line.computed(QStringLiteral("count"), {0, 0, 12, 7}, [](const report::Context &ctx) {
+        return QString::number(ctx.rowNumber);
     }).right();
-    line.field(QStringLiteral("inv_no"), {16, 0, 40, height}, QStringLiteral("inv_no"));
-    line.field(QStringLiteral("inv_date"), {62, 0, 35, height}, QStringLiteral("inv_date"));
-    line.field(QStringLiteral("due_date"), {102, 0, 35, height}, QStringLiteral("due_date"));
-    line.field(QStringLiteral("sum_total"), {146, 0, 50, height}, QStringLiteral("sum_total"), kDetailMask).right();
+    line.field(QStringLiteral("inv_no"), {16, 0, 44, 7}, QStringLiteral("inv_no"));
+    line.field(QStringLiteral("inv_date"), {62, 0, 35, 7}, QStringLiteral("inv_date"));
+    line.field(QStringLiteral("due_date"), {102, 0, 35, 7}, QStringLiteral("due_date"));
+    line.field(QStringLiteral("sum_total"), {146, 0, 50, 7}, QStringLiteral("sum_total"), kDetailMask).right();
 }
 
 QString BillingPaper::billingNumber() const
@@ -122,12 +136,7 @@ TprnBill1::TprnBill1(TP_Bill2 *window) : BillingPaper(window)
     setJobName(QStringLiteral("ใบวางบิล"));
 
     auto &h = pageHeader(75);
-    h.text(QStringLiteral("title"), {0, 0, kWidth, 11}, QStringLiteral("ใบวางบิล")).centred().withFont(kTitle);
-    declareOfficeLines(h);
-    h.text(QStringLiteral("capNo"), {135, 35, 20, 7}, QStringLiteral("เลขที่"));
-    h.text(QStringLiteral("billNo"), {155, 35, 41, 7}, QString()).bold();
-    h.text(QStringLiteral("capDate"), {135, 42, 20, 7}, QStringLiteral("วันที่   "));
-    h.text(QStringLiteral("dateLine"), {155, 42, 41, 7}, QStringLiteral("______________________"));
+    declareHead(h, QStringLiteral("ใบวางบิล"), QStringLiteral("______________________"));
     h.text(QStringLiteral("capCust"), {0, 35, 25, 7}, QStringLiteral("ชื่อลูกค้า"));
     h.text(QStringLiteral("custName"), {25, 35, 105, 7}, QString());
     h.text(QStringLiteral("capAddress"), {0, 42, 25, 7}, QStringLiteral("ที่อยู่"));
@@ -136,16 +145,7 @@ TprnBill1::TprnBill1(TP_Bill2 *window) : BillingPaper(window)
     h.text(QStringLiteral("fromName"), {30, 58, 120, 7}, QString());
     h.text(QStringLiteral("capAsFollows"), {0, 65, 120, 7}, QStringLiteral("เพื่อเตรียมเบิกจ่าย  ดังนี้"));
 
-    auto &c = columnHeader(9);
-    c.line(QStringLiteral("topRule"), {0, 0, kWidth, 1});
-    c.text(QStringLiteral("colNo"), {0, 1, 12, 7}, QStringLiteral("ที่")).right();
-    c.text(QStringLiteral("colInvNo"), {16, 1, 40, 7}, QStringLiteral("เลขที่ใบส่งของ"));
-    c.text(QStringLiteral("colDate"), {62, 1, 35, 7}, QStringLiteral("วันที่สั่งซื้อ"));
-    c.text(QStringLiteral("colDue"), {102, 1, 35, 7}, QStringLiteral("กำหนดชำระ"));
-    c.text(QStringLiteral("colAmount"), {146, 1, 50, 7}, QStringLiteral("เป็นเงิน")).right();
-    c.line(QStringLiteral("bottomRule"), {0, 8, kWidth, 1});
-
-    declareBillLine(7);
+    declareBillList(QStringLiteral("เลขที่ใบส่งของ"));
 
     auto &f = pageFooter(50);
     f.line(QStringLiteral("rule"), {0, 0, kWidth, 1});
@@ -173,28 +173,14 @@ TReceipt::TReceipt(TP_Bill2 *window) : BillingPaper(window)
     setJobName(QStringLiteral("ใบเสร็จรับเงิน"));
 
     auto &h = pageHeader(68);
-    h.text(QStringLiteral("title"), {0, 0, kWidth, 11}, QStringLiteral("ใบเสร็จรับเงิน")).centred().withFont(kTitle);
-    declareOfficeLines(h);
-    h.text(QStringLiteral("capNo"), {135, 35, 20, 7}, QStringLiteral("เลขที่"));
-    h.text(QStringLiteral("billNo"), {155, 35, 41, 7}, QString()).bold();
-    h.text(QStringLiteral("capDate"), {135, 42, 20, 7}, QStringLiteral("วันที่   "));
-    h.text(QStringLiteral("dateLine"), {155, 42, 41, 7}, QStringLiteral("________________________"));
+    declareHead(h, QStringLiteral("ใบเสร็จรับเงิน"), QStringLiteral("________________________"));
     h.text(QStringLiteral("capFrom"), {0, 35, 30, 7}, QStringLiteral("ได้รับเงินจาก"));
     h.text(QStringLiteral("custName"), {30, 35, 100, 7}, QString());
     h.text(QStringLiteral("capAddress"), {0, 42, 30, 7}, QStringLiteral("ที่อยู่"));
     h.text(QStringLiteral("custAddress"), {30, 42, 100, 14}, QString()).wrap();
     h.text(QStringLiteral("capAsFollows"), {0, 58, 130, 7}, QStringLiteral("ตามใบส่งของ / ใบกำกับภาษี  ดังนี้"));
 
-    auto &c = columnHeader(9);
-    c.line(QStringLiteral("topRule"), {0, 0, kWidth, 1});
-    c.text(QStringLiteral("colNo"), {0, 1, 12, 7}, QStringLiteral("ที่")).right();
-    c.text(QStringLiteral("colInvNo"), {16, 1, 44, 7}, QStringLiteral("เลขที่ใบส่งของ/ใบกำกับภาษี"));
-    c.text(QStringLiteral("colDate"), {62, 1, 35, 7}, QStringLiteral("วันที่สั่งซื้อ"));
-    c.text(QStringLiteral("colDue"), {102, 1, 35, 7}, QStringLiteral("กำหนดชำระ"));
-    c.text(QStringLiteral("colAmount"), {146, 1, 50, 7}, QStringLiteral("เป็นเงิน")).right();
-    c.line(QStringLiteral("bottomRule"), {0, 8, kWidth, 1});
-
-    declareBillLine(7);
+    declareBillList(QStringLiteral("เลขที่ใบส่งของ/ใบกำกับภาษี"));
 
     auto &f = pageFooter(82);
     f.line(QStringLiteral("rule"), {0, 0, kWidth, 1});

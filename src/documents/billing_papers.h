@@ -20,16 +20,17 @@ protected:
 
     // The window, or nullptr once it has closed.
     TP_Bill2 *window() const { return m_window.data(); }
-    // The office lines into the items ofName, ofAddress and ofContact,
-    // read from the settings row on this paper's own connection, which
-    // is returned.
+    // The title, the office lines, the number and the date line to write on.
+    void declareHead(report::Band &band, const QString &title, const QString &dateLine);
+    // The office lines into the head, read from the settings row on this
+    // paper's own connection, which is returned.
     SystemSettings fillOfficeLines();
-    void declareOfficeLines(report::Band &band);
     // "รวมเงิน" with the group total, and its words between "<" and ">".
     void declareTotal(report::Band &band, double y);
     void fillTotal();
-    // The detail line of one bill: running count, number, dates, amount.
-    void declareBillLine(double height);
+    // The column titles and the line of one bill: running count, number,
+    // dates, amount.
+    void declareBillList(const QString &numberTitle);
     // The number of the group under the cursor, e.g. 68-05-000125.
     QString billingNumber() const;
 

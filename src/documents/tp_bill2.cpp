@@ -3,6 +3,7 @@
 #include "common/kelufunc.h"
 #include "documents/billing_papers.h"
 #include "platform/clock.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "platform/record_table_model.h"
 #include "platform/thai_date_edit.h"
@@ -11,7 +12,6 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -36,18 +36,6 @@ QLabel *makeLabel(const QString &caption, const char *name, QWidget *parent)
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
-}
-
-QTableView *makeGrid(const char *name, RecordTableModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
 }
 
 // A radio group of three captions in one row; nothing checked.
@@ -109,7 +97,7 @@ void TP_Bill2::buildControls()
                                    {QStringLiteral("cust_name"), QStringLiteral("ชื่อลูกค้า"), {}},
                                    {QStringLiteral("group_total"), QStringLiteral("รวมเงิน"), kAmountMask}},
                                   this);
-    DBGrid2 = makeGrid("DBGrid2", Query0, this);
+    DBGrid2 = makeListGrid(QStringLiteral("DBGrid2"), Query0, this);
     left->addWidget(DBGrid2, 1);
     auto *listTotal = new QHBoxLayout;
     Label5 = makeLabel(QStringLiteral("ยอดรวมทั้งหมด"), "Label5", this);
@@ -129,7 +117,7 @@ void TP_Bill2::buildControls()
                                      {QStringLiteral("sum_total"), QStringLiteral("รวมเงิน"), kAmountMask},
                                      {QStringLiteral("fg_ok"), QStringLiteral("สถานะ"), {}}},
                                     this);
-    DBGrid1 = makeGrid("DBGrid1", billList, this);
+    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), billList, this);
     right->addWidget(DBGrid1, 1);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
