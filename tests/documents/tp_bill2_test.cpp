@@ -1,6 +1,7 @@
 #include "billing_fixture.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -35,6 +36,47 @@ TEST_F(TP_Bill2Test, OpensWithTheCurrentMonthAndNothingListedUntilAFilterIsChose
     TP_Bill2 *second = openFromMenu();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, w);
+}
+
+// Records the caption and the cursor at the moment a box appears.
+class CapturingPrompts : public ScriptedPrompts {
+public:
+    QWidget *window = nullptr;
+    QStringList captions;
+    QList<bool> waiting;
+    void error(const QString &text, const QString &title) override
+    {
+        captions << (window ? window->windowTitle() : QString());
+        waiting << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        ScriptedPrompts::error(text, title);
+    }
+};
+
+TEST_F(TP_Bill2Test, ProcessingShowsItsCaptionAndTheWaitCursor)
+{
+    CapturingPrompts capture;
+    Prompts::install(&capture);
+    TP_Bill2 *w = openFromMenu();
+    capture.window = w;
+    exec("ALTER TABLE invoice RENAME TO invoice_away");   // every listing fails, in the middle of processing
+
+    clickButton(w, QStringLiteral("ประมวลผล"));
+    ASSERT_FALSE(capture.captions.isEmpty());
+    EXPECT_EQ(capture.captions.first(), QStringLiteral("การวางบิล / เก็บเงิน    ....กำลังประมวลผล...."));
+    EXPECT_TRUE(capture.waiting.first());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("การวางบิล / เก็บเงิน  "));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    capture.captions.clear();
+    chooseFilter(w, 0);
+    ASSERT_FALSE(capture.captions.isEmpty());
+    EXPECT_EQ(capture.captions.first(), QStringLiteral("การวางบิล / เก็บเงิน  ....กำลังประมวลผล...."));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("การวางบิล / เก็บเงิน  "));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w->DBGrid2->model()->rowCount(), 0);
+
+    exec("ALTER TABLE invoice_away RENAME TO invoice");
+    Prompts::install(&prompts);
 }
 
 TEST_F(TP_Bill2Test, EachFilterListsItsGroupsWithTheirTotals)
@@ -322,7 +364,13 @@ TEST_F(TP_Bill2Test, TheFirstPickerEndsTheRangeWithItsMonth)
         EXPECT_EQ(w->Picker2->thaiText(), QLatin1String(c.end)) << c.from;
     }
 
-    // The same from a double click in the box.
+    // The same when the calendar closes, and from a double click in the box.
+    w->Picker1->setThaiText(QStringLiteral("05/02/2571"));
+    QWidget *popup = w->Picker1->calendarWidget()->window();
+    popup->show();
+    popup->hide();
+    EXPECT_EQ(w->Picker2->thaiText(), QStringLiteral("29/02/2571"));
+
     w->Picker1->setThaiText(QStringLiteral("05/02/2563"));
     auto *box = w->Picker1->findChild<QLineEdit *>();
     ASSERT_NE(box, nullptr);
