@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -233,11 +232,11 @@ void TP_Bill2::ListBillingGroups(const QString &processingCaption)
         Query0->clear();
         prompts().error(e.message());
     }
-    if (Query0->rowCount() > 0) {
-        const QSignalBlocker quiet(DBGrid2->selectionModel());
+    // The reset left no current row, so choosing the first is a change.
+    if (Query0->rowCount() > 0)
         DBGrid2->setCurrentIndex(Query0->index(0, 0));
-    }
-    DataSource4DataChange();
+    else
+        DataSource4DataChange();
     setWindowTitle(baseCaption());
 }
 
