@@ -303,13 +303,15 @@ TEST_F(TP_Bill2Test, AfterALogoutTheSaveWritesNothing)
 
 TEST_F(TP_Bill2Test, ACustomerRenamedBetweenBillsOfOneKeyIsOneGroup)
 {
+    // The latest bill is neither the first nor the last by due date.
     bill("INV10000001", "0000125", "บริษัท ก", "10/05/2568", 100);
-    bill("INV10000002", "0000125", "บริษัท ก จำกัด", "20/05/2568", 50);
+    bill("INV10000003", "0000125", "บริษัท ก จำกัด", "05/05/2568", 50);
+    bill("INV10000002", "0000125", "บริษัท ก", "20/05/2568", 25);
     TP_Bill2 *w = openFromMenu();
     chooseFilter(w, 0);
     EXPECT_EQ(column(w->DBGrid2, 1), QStringList{QStringLiteral("บริษัท ก จำกัด")});
-    EXPECT_EQ(column(w->DBGrid2, 2), QStringList{QStringLiteral("150.00")});
-    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(column(w->DBGrid2, 2), QStringList{QStringLiteral("175.00")});
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 3);
 }
 
 TEST_F(TP_Bill2Test, BillsStoredWithoutAKeyAreAGroupOfTheirOwn)
