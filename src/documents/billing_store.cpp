@@ -39,10 +39,12 @@ BillingStore::Range BillingStore::rangeOf(const QString &fromDate, const QString
 
 QString BillingStore::groupsStatement()
 {
-    // With exactly one max() the bare columns come from the row that holds it.
-    return QStringLiteral("SELECT p_bill, cust_name, cust_no, max(inv_no) AS last_inv_no,"
+    // A query with exactly one max() takes its bare columns (cust_name, and
+    // cust_no for the order) from the row that holds it: the latest bill.
+    return QStringLiteral("SELECT p_bill, cust_name,"
                           " total(CASE WHEN ifnull(fg_bill, 0) <> 1 THEN sum_total END) AS group_total"
-                          " FROM invoice WHERE %1 GROUP BY p_bill ORDER BY cust_no, p_bill")
+                          " FROM invoice WHERE %1 GROUP BY p_bill HAVING max(inv_no) IS NOT NULL"
+                          " ORDER BY cust_no, p_bill")
         .arg(rangeCondition());
 }
 

@@ -22,10 +22,10 @@ struct Range {
 // The range of two date texts (day/month/Buddhist year).
 Range rangeOf(const QString &fromDate, const QString &toDate, int status);
 
-// One row per billing key: p_bill, and cust_name and cust_no of the key's
-// latest bill (highest inv_no), so a customer renamed between bills is one
-// group; group_total, the sum of sum_total over the key's bills with
-// fg_bill not 1 (0 when there are none). Ordered by cust_no.
+// One row per billing key: p_bill, and cust_name of the key's latest bill
+// (highest inv_no), so a customer renamed between bills is one group;
+// group_total, the sum of sum_total over the key's bills with fg_bill not
+// 1 (0 when there are none). Ordered by the latest bill's cust_no.
 QList<QSqlRecord> groups(const Db &db, const Range &range);
 
 // Every bill of the range (fg_bill not looked at), ordered by cust_no, as
