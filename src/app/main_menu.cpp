@@ -194,6 +194,7 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectTenancy(main);
     MenuCommands::connectDocuments(main);
     MenuCommands::connectBilling(main);
+    MenuCommands::connectTenancyReports(main);
 }
 
 void MainMenu::lockForNobody(TMAIN *main)

@@ -62,6 +62,10 @@ QStringList schemaDocuments()
                         " P_DATE TEXT, P_COUNT INTEGER, P_SUMTOTAL REAL, CUST_NO TEXT, CUST_NAME TEXT, DUE_DATE TEXT,"
                         " F_MONEY INTEGER, M_PRICE REAL, M_DATE TEXT, F_CHEQUE INTEGER, C_PRICE REAL, C_DATE TEXT,"
                         " BANK TEXT, BRANCH TEXT, CHE_NO TEXT, CHE_OK INTEGER)");
+    // The unpaid bills, in number order, and the bills by the day their stay
+    // began, in whatever date or date-time form time_begin holds.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_stay_start ON invoice (date(time_begin))");
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
     s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
