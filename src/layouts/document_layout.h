@@ -1,0 +1,40 @@
+#pragma once
+#include "layouts/document_core.h"
+#include "layouts/print_request.h"
+#include "platform/report/layout.h"
+
+// Base of the document layouts: a layout made for one print request. When
+// its generation starts it takes AccessoryName and PrintCopy, opens a
+// read-only connection of its own to the database file, reads the document
+// and the settings row and closes the connection again; then the member
+// lays out its texts (prepare). It writes nothing, and releases itself when
+// its job ends.
+class DocumentLayout : public report::Layout {
+    Q_OBJECT
+public:
+    explicit DocumentLayout(const PrintRequest &request, QObject *parent = nullptr);
+
+    const PrintRequest &request() const { return m_request; }
+
+protected:
+    void beforeGeneration() final;
+    // Where the document is read.
+    virtual DocumentTables tables() const { return DocumentTables::sales(); }
+    // Page set-up, figures and texts, from data().
+    virtual void prepare() = 0;
+
+    const DocumentData &data() const { return m_data; }
+    QString setting(const QString &column) const { return m_data.setting(column); }
+    const QString &accessoryName() const { return m_accessoryName; }
+    int printCopy() const { return m_printCopy; }
+
+    // Shows or hides the named items (every band); unknown names are skipped.
+    void show(const QList<const char *> &names, bool visible);
+    void setText(const char *name, const QString &text);
+
+private:
+    PrintRequest m_request;
+    DocumentData m_data;
+    QString m_accessoryName;
+    int m_printCopy = 1;
+};

@@ -1,0 +1,18 @@
+#include "layouts/layout_factory.h"
+#include "layouts/tprndo8.h"
+
+#include <QCoreApplication>
+
+namespace {
+template <class T> void provideClass(const char *className)
+{
+    LayoutFactory::provide(QLatin1String(className),
+                           [](const PrintRequest &request) { return new T(request, QCoreApplication::instance()); });
+}
+} // namespace
+
+void ProvideDocumentLayouts()
+{
+    provideClass<TPrnDO8>("TPrnDO8");
+    provideClass<TPrnDO9>("TPrnDO9");
+}
