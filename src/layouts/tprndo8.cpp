@@ -116,7 +116,7 @@ void TPrnDO8::declareLines()
     d.field(QStringLiteral("unitPrice"), {148.2, 0, 19.6, 6.0}, QStringLiteral("UNIT_PRICE"),
             QStringLiteral("##,###,##0.00"))
         .right().withFont(figure);
-    d.field(QStringLiteral("discount"), {170.4, 0, 7.4, 6.0}, QStringLiteral("DISCOUNT")).centred().withFont(figure);
+    d.field(QStringLiteral("lineDiscount"), {170.4, 0, 7.4, 6.0}, QStringLiteral("DISCOUNT")).centred().withFont(figure);
     d.field(QStringLiteral("amount"), {180.4, 0, 21.7, 6.0}, QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"))
         .right().withFont(figure);
     d.field(QStringLiteral("attrib1"), {32.3, 5.8, 77.8, 6.0}, QStringLiteral("ATTRIB"));
