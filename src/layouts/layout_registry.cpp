@@ -1,4 +1,5 @@
 #include "layouts/layout_factory.h"
+#include "layouts/half_page_layout.h"
 #include "layouts/tprndo8.h"
 
 #include <QCoreApplication>
@@ -15,4 +16,7 @@ void ProvideDocumentLayouts()
 {
     provideClass<TPrnDO8>("TPrnDO8");
     provideClass<TPrnDO9>("TPrnDO9");
+    provideClass<TPrnDO4s>("TPrnDO4s");
+    provideClass<TPrnDO9s>("TPrnDO9s");
+    provideClass<TPrnDO9sSUM>("TPrnDO9sSUM");
 }
