@@ -32,6 +32,15 @@ protected:
     void show(const QList<const char *> &names, bool visible);
     void setText(const char *name, const QString &text);
 
+    // A US Letter page with the run-time margins of the settings row: top
+    // PRN_TOP, left PRN_LEFT, bottom 12.5 - PRN_TOP, right 5.08.
+    void setLetterPage(int copies);
+
+    // The payment block of the full pages ("ชำระเงินโดย" and its four ways),
+    // from the band's top at left: payTitle, payNote, payCash, payCard,
+    // payCardLine and payCheque.
+    static void declarePaymentBlock(report::Band &band, double left, double top);
+
 private:
     PrintRequest m_request;
     DocumentData m_data;

@@ -131,14 +131,7 @@ void TPrnDO8::declarePageFooter()
     f.line(QStringLiteral("footRule"), {1.6, 0, 202.4, 1.0}).inColor(kBox);
 
     f.text(QStringLiteral("statement"), {2.6, 2.0, 110, 6.0}, QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"));
-    f.text(QStringLiteral("payTitle"), {2.6, 8.5, 110, 6.0}, QStringLiteral("ชำระเงินโดย")).bold();
-    f.text(QStringLiteral("payNote"), {2.6, 14.0, 130, 5.0},
-           QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )")).pt(12);
-    f.text(QStringLiteral("payCash"), {2.6, 19.5, 40, 6.0}, QStringLiteral("(  ) เงินสด"));
-    f.text(QStringLiteral("payCard"), {2.6, 25.0, 30, 6.0}, QStringLiteral("(  ) บัตรเครดิต  "));
-    f.dottedLine(QStringLiteral("payCardLine"), {32.6, 27.5, 70, 3.0});
-    f.text(QStringLiteral("payCheque"), {2.6, 30.5, 130, 6.0},
-           QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................"));
+    declarePaymentBlock(f, 2.6, 8.5);
 
     if (numbered) {
         f.text(QStringLiteral("capQty"), {98.0, 2.0, 18, 6.0}, QStringLiteral("รวมจำนวน")).bold();
@@ -188,12 +181,7 @@ void TPrnDO8::prepare()
     const PrintRequest &r = request();
     const DocumentData &d = data();
 
-    // Page set-up; a bottom margin below zero counts as none.
-    report::PageSetup page = report::PageSetup::letter();
-    const double top = d.settings.number(QStringLiteral("PRN_TOP"));
-    page.margins = QMarginsF(d.settings.number(QStringLiteral("PRN_LEFT")), top, 5.08, 12.5 - top);
-    page.copies = printCopy();
-    setPage(page);
+    setLetterPage(printCopy());
 
     item(QStringLiteral("logo"))->imagePath = App.AppPath + QStringLiteral("logo.bmp");
 

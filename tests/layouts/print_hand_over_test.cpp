@@ -94,7 +94,7 @@ TEST_F(PrintHandOverTest, SalesDocumentCommandByCodeSubKindAndAction)
 TEST_F(PrintHandOverTest, FactoryMakesEachSalesLayoutByName)
 {
     addBill("ABCD1000001", {{"P1", 1, 100}});
-    for (const char *name : {"TPrnDO8", "TPrnDO9", "TPrnDO4s", "TPrnDO9s", "TPrnDO9sSUM"}) {
+    for (const char *name : {"TPrnDO8", "TPrnDO9", "TPrnDO4s", "TPrnDO9s", "TPrnDO9sSUM", "TPrnDO2", "TPrnDO1"}) {
         SCOPED_TRACE(name);
         RecordingPrintSink sink;
         QPointer<report::Layout> layout = LayoutFactory::make(name, request("ABCD1000001", 1, 1));
