@@ -6,7 +6,8 @@ using report::FontSpec;
 
 namespace {
 
-const FontSpec kText{QStringLiteral("EucrosiaUPC"), 12};
+const FontSpec kText{QStringLiteral("EucrosiaUPC"), 14};
+const FontSpec kLine = kText.withSize(12);
 
 // Switched by the stationery and document-set switches.
 const QList<const char *> kFrames{"rule1", "rule2", "rule3", "vrule", "staffLine", "customerLine"};
@@ -45,10 +46,12 @@ HalfPageLayout::HalfPageLayout(const PrintRequest &request, Member member, QObje
     setJobName(objectName());
     setDefaultFont(kText);
     declareHeader(member == Member::Summed ? title(42.6) : pageHeader(42.6));
+    setDefaultFont(kLine);   // the lines print in 12 pt
     if (member == Member::Summed)
         declareSummedLines();
     else
         declareLines();
+    setDefaultFont(kText);
     declareFooter();
 }
 
@@ -94,7 +97,7 @@ void HalfPageLayout::declareHeader(report::Band &h)
 void HalfPageLayout::declareLines()
 {
     const bool codes = m_member == Member::ProductCode;
-    const FontSpec figure = codes ? FontSpec{QStringLiteral("CordiaUPC"), 12} : kText;
+    const FontSpec figure = codes ? FontSpec{QStringLiteral("CordiaUPC"), 12} : kLine;
     auto &d = detail(codes ? 4.5 : 4.8);
     if (codes)
         d.field(QStringLiteral("first"), {1.1, 0, 14.5, 4.5}, QStringLiteral("PRO_NO"));
@@ -122,7 +125,7 @@ void HalfPageLayout::declareSummedLines()
     g.addSum(QStringLiteral("qty"), QStringLiteral("PRO_QTY"));
     g.addSum(QStringLiteral("amount"), QStringLiteral("PRICE"));
     auto &f = g.footer(4.5);
-    const FontSpec sum = kText.withSize(11).asBold();
+    const FontSpec sum = kLine.withSize(11).asBold();
     f.field(QStringLiteral("first"), {1.1, 0, 14.5, 4.5}, QStringLiteral("PRO_NO"));
     f.computed(QStringLiteral("name"), {16.1, 0, 87.0, 4.5},
                [](const report::Context &c) { return nameWithAttribute(c.row); });

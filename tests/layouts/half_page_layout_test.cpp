@@ -99,7 +99,11 @@ TEST_F(HalfPageTest, SheetMarginsCopiesAndTexts)
     EXPECT_EQ(shown(m, "first"), "P1");
     EXPECT_EQ(shown(m, "sum"), "110.00");
     EXPECT_EQ(shown(m, "words"), "<" + ThaiBahtText(110.0) + ">");
-    EXPECT_EQ(m.pages[0].find("qty")->font.family, "CordiaUPC");
+    EXPECT_EQ(m.pages[0].find("qty")->font, (report::FontSpec{"CordiaUPC", 12}));
+    EXPECT_EQ(m.pages[0].find("name")->font, (report::FontSpec{"EucrosiaUPC", 12}));
+    EXPECT_EQ(m.pages[0].find("ofName")->font, (report::FontSpec{"EucrosiaUPC", 14, true}));
+    EXPECT_EQ(m.pages[0].find("ofContact")->font.pointSize, 12);
+    EXPECT_EQ(m.pages[0].find("grandTotal")->font.pointSize, 14);
     EXPECT_DOUBLE_EQ(m.pages[0].find("ofAddress")->rect.left(), 8 + 16.7);
     const auto names = m.pages[0].findAll("name");
     ASSERT_EQ(names.size(), 2);
