@@ -6,6 +6,7 @@
 #include "common/kelufunc.h"
 #include "platform/clock.h"
 #include "platform/db_failure.h"
+#include "platform/list_grid.h"
 #include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
@@ -85,18 +86,6 @@ void setTitles(QSqlQueryModel *model, const QStringList &titles)
 {
     for (int i = 0; i < titles.size(); ++i)
         model->setHeaderData(i, Qt::Horizontal, titles.at(i));
-}
-
-QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
 }
 
 } // namespace
@@ -189,7 +178,7 @@ void Troom_booking::buildListPage()
     v->addLayout(commands);
 
     listModel = new ContractListModel(this);
-    listGrid = makeGrid(QStringLiteral("listGrid"), listModel, TabSheet1);
+    listGrid = makeListGrid(QStringLiteral("listGrid"), listModel, TabSheet1);
     v->addWidget(listGrid, 1);
     remarkView = new QPlainTextEdit(TabSheet1);
     remarkView->setObjectName(QStringLiteral("remarkView"));
@@ -351,7 +340,7 @@ void Troom_booking::buildEntryPage()
     searchRow->addWidget(customerSearchBox);
     pv->addLayout(searchRow);
     customerModel = new QSqlQueryModel(this);
-    customerGrid = makeGrid(QStringLiteral("customerGrid"), customerModel, Panel2);
+    customerGrid = makeListGrid(QStringLiteral("customerGrid"), customerModel, Panel2);
     pv->addWidget(customerGrid);
     auto *pickBar = new QHBoxLayout;
     pickOkButton = makeButton(QStringLiteral("ตกลง"), QStringLiteral("pickOkButton"), Panel2);
@@ -386,7 +375,7 @@ void Troom_booking::buildFreePage()
     freeLabel->setObjectName(QStringLiteral("freeLabel"));
     v->addWidget(freeLabel);
     freeModel = new QSqlQueryModel(this);
-    freeGrid = makeGrid(QStringLiteral("freeGrid"), freeModel, tab_blank);
+    freeGrid = makeListGrid(QStringLiteral("freeGrid"), freeModel, tab_blank);
     v->addWidget(freeGrid, 1);
     freeBackButton = makeButton(QStringLiteral("กลับ ใช้ข้อมูลนี้"), QStringLiteral("freeBackButton"), tab_blank);
     v->addWidget(freeBackButton);
@@ -406,7 +395,7 @@ void Troom_booking::buildFindPage()
     row->addWidget(findNameBox);
     v->addLayout(row);
     findModel = new QSqlQueryModel(this);
-    findGrid = makeGrid(QStringLiteral("findGrid"), findModel, find);
+    findGrid = makeListGrid(QStringLiteral("findGrid"), findModel, find);
     v->addWidget(findGrid, 1);
     auto *bar = new QHBoxLayout;
     findBackButton = makeButton(QStringLiteral("กลับ ใช้ข้อมูลนี้"), QStringLiteral("findBackButton"), find);
