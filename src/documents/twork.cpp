@@ -496,6 +496,10 @@ void Twork::SaveHeader(int how)
     if (writeCash)
         m_cashPending = false;
 
+    m_currentDocNo = saved;
+    App.PrintDocNo = saved;
+    if (closing && m_entryMode == QLatin1String("1"))
+        PrintOnSave(m_settings.text(QStringLiteral("POS_PRINT")));
     SetButtons(5);
     if (m_kind == 2)
         SpeedButton10->setEnabled(true);
@@ -504,8 +508,6 @@ void Twork::SaveHeader(int how)
         minutesUsedBox->clear();
         minutesLeftBox->clear();
     }
-    m_currentDocNo = saved;
-    App.PrintDocNo = saved;
     FillDeviceList(deviceFilter());
     SetMode(kNormal);
     {

@@ -7,6 +7,7 @@
 #include "common/system_settings.h"
 #include "documents/document_search_page.h"
 #include "documents/document_store.h"
+#include "layouts/print_request.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -185,6 +186,11 @@ public slots:
     void Button24Click();       // back from the status page
     void Button20Click();       // cash page
     void Edit21KeyPress();      // Enter in the received box
+    // Printing.
+    void SpeedButton9Click();   // delivery note or tax invoice
+    void SpeedButton10Click();  // receipt
+    void SpeedButton7Click();   // document set
+    void PrintOnSave(const QString &posPrint);
     void ComboBox1Click();      // credit term
     void ComboBox2Click();      // device chosen
     void ComboBox2KeyPress();   // Enter in the device box
@@ -233,6 +239,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    PrintRequest printRequest(int kind, int subKind, PrintAction action) const;
     void buildToolBar();
     void buildMainPage();
     void buildSearchPage();

@@ -108,6 +108,9 @@ void Twork::buildToolBar()
     connect(Button88, &QPushButton::clicked, this, &Twork::Button88Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &Twork::SpeedButton3Click);
     connect(Button12, &QPushButton::clicked, this, &Twork::Button12Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &Twork::SpeedButton9Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &Twork::SpeedButton10Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Twork::SpeedButton7Click);
     connect(Button13, &QPushButton::clicked, this, &Twork::Button13Click);
     connect(DBNavigator1, &Navigator::prior, this, &Twork::priorBill);
     connect(DBNavigator1, &Navigator::next, this, &Twork::nextBill);
