@@ -26,7 +26,8 @@ private:
 
 // Devices 1 (free), 2 (in use, with its open bill SRVN1000001), 3 (excluded)
 // and 5 (free), and the room "5" (acc_index 9) with a stay bill
-// SRVN1000002 of its own; customers, two salespeople, today 01/08/2568.
+// SRVN1000002 of its own; customers, two salespeople, today 01/08/2568;
+// VIEW1 "2".
 class WorkTest : public MenuWindowTest {
 protected:
     void SetUp() override
@@ -52,6 +53,8 @@ protected:
         storeBill("SRVN1000001", "2", {{"fg_clear", "1"}, {"fg_time", "1"}});
         storeBill("SRVN1000002", "5", {{"fg_end", "1"}, {"fg_clear", "1"}, {"book_id", 3}, {"cust_name", "ผู้เช่าห้อง 5"}});
         exec("UPDATE que SET QUE_INV_N = 'SRVN1000002'");
+        // Nothing prints unless a test asks for it.
+        setSettings({{"VIEW1", "2"}});
     }
     void TearDown() override
     {
