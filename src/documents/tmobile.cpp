@@ -236,20 +236,9 @@ void Tmobile::SetMode()
     paint(ComboBox2, DocMode == kAdd ? QColor(Qt::white) : QColor(Qt::yellow));
 }
 
-void Tmobile::LockHeaderBoxes()
-{
-    for (QLineEdit *b : {custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox, dateBox,
-                         numberBox, refBox, dueDateBox, DBEdit6})
-        b->setReadOnly(true);
-}
+void Tmobile::LockHeaderBoxes() { lockHeaderBoxes(); }
 
-void Tmobile::UnlockHeaderBoxes()
-{
-    for (QLineEdit *b : {custCodeBox, dateBox, refBox, DBEdit6})
-        b->setReadOnly(false);
-    numberBox->setReadOnly(true);
-    dueDateBox->setReadOnly(true);
-}
+void Tmobile::UnlockHeaderBoxes() { unlockHeaderBoxes(); }
 
 void Tmobile::setStayDates(const QDate &begin, const QDate &end)
 {
@@ -372,11 +361,7 @@ void Tmobile::ComboBox2Click()
     ListRoomBills(room);
 }
 
-void Tmobile::clearCustomerBoxes()
-{
-    for (QLineEdit *b : {custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox})
-        b->clear();
-}
+void Tmobile::clearCustomerBoxes() { clearPartyBoxes(); }
 
 void Tmobile::Button23Click()
 {
@@ -808,14 +793,7 @@ void Tmobile::receiveCustomer(const PartnerRecord &p)
     MobileCustBirth = p.birth;
     MobileCustCard = p.card;
     MobileCustCom = p.commission;
-    setStoredText(custCodeBox, p.code);
-    custNameBox->setText(p.name);
-    add1Box->setText(p.add1);
-    add2Box->setText(p.add2);
-    provinceBox->setText(p.add4);
-    zipBox->setText(p.zip);
-    telBox->setText(p.tel);
-    faxBox->setText(p.fax);
+    showParty(p);
     ComboBox1->setEditText(p.credit);
     DBEdit6->setText(editText(p.discount));
 }
@@ -825,16 +803,12 @@ void Tmobile::receiveCustomer(const PartnerRecord &p)
 QWidget *Tmobile::nextInChain(QObject *from) const
 {
     const bool entering = DocMode == kAdd || DocMode == kEdit;
-    const std::pair<QObject *, QWidget *> chain[] = {
-        {numberBox, dateBox},       {dateBox, ComboBox1},       {dueDateBox, salesBox},
-        {refBox, DBEdit6},          {custCodeBox, custNameBox}, {custNameBox, add1Box},
-        {add1Box, add2Box},         {add2Box, provinceBox},     {provinceBox, zipBox},
-        {zipBox, telBox},           {telBox, faxBox},           {startPicker, endPicker},
-    };
-    for (const auto &link : chain) {
-        if (link.first == from)
-            return link.second;
-    }
+    if (QWidget *next = nextHeaderBox(from))
+        return next;
+    if (from == custCodeBox)
+        return custNameBox;
+    if (from == startPicker)
+        return endPicker;
     if (from == DBEdit6 || from == Edit19)
         return entering ? static_cast<QWidget *>(Button88) : DBEdit6;
     if (from == endPicker && DocMode == kAdd)

@@ -7,6 +7,7 @@
 #include "common/system_settings.h"
 #include "documents/document_search_page.h"
 #include "documents/document_store.h"
+#include "documents/header_boxes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,7 +31,7 @@ class ThaiDateEdit;
 // contracts and customers under document numbers of kind 1 (or 2 with VAT).
 // It exists once; the menu opens it for new bills (entry mode "1") or for
 // existing ones ("0").
-class Tmobile : public ChildWindow, public PartnerReceiver {
+class Tmobile : public ChildWindow, public PartnerReceiver, public HeaderBoxes {
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
@@ -57,7 +58,7 @@ public:
     QWidget *cash = nullptr;        // payment page
     QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."
 
-    // Room and header boxes of the main page.
+    // Room box of the main page (the header boxes are shared).
     QLabel *roomLabel = nullptr;            // "เลข" + ACCESSORY_NAME
     QComboBox *ComboBox2 = nullptr;         // room box
     QPushButton *Button22 = nullptr;        // "R"
@@ -65,28 +66,8 @@ public:
     QPushButton *Button23 = nullptr;        // "เพิ่มบิล การเข้าพัก"
     QPushButton *deleteBillButton = nullptr;   // "ลบบิล"
     QToolButton *Image6 = nullptr;          // help picture
-    QLineEdit *numberBox = nullptr;
-    QLineEdit *dateBox = nullptr;
-    QComboBox *ComboBox1 = nullptr;         // credit term
-    QLineEdit *dueDateBox = nullptr;
-    QLabel *employeeLabel = nullptr;
-    QComboBox *salesBox = nullptr;
-    QLineEdit *refBox = nullptr;            // "อ้างถึง"
-    QLabel *discountLabel = nullptr;        // "ส่วนลดรวม (บาท)"
-    QLineEdit *DBEdit6 = nullptr;           // header discount
     QLabel *depositLabel = nullptr;         // "มัดจำ (บาท)", hidden
     QLineEdit *Edit19 = nullptr;            // deposit, hidden
-    QLabel *partyCodeLabel = nullptr;
-    QLabel *partyNameLabel = nullptr;
-    QLineEdit *custCodeBox = nullptr;
-    QPushButton *Button10 = nullptr;        // "เพิ่ม": customer pick
-    QLineEdit *custNameBox = nullptr;
-    QLineEdit *add1Box = nullptr;
-    QLineEdit *add2Box = nullptr;
-    QLineEdit *provinceBox = nullptr;
-    QLineEdit *zipBox = nullptr;
-    QLineEdit *telBox = nullptr;
-    QLineEdit *faxBox = nullptr;
     QLabel *roomPicture = nullptr;
     Navigator *mainNavigator = nullptr;
 

@@ -13,7 +13,6 @@
 #include "platform/thai_date_edit.h"
 #include "platform/wait_cursor.h"
 #include "registers/navigator.h"
-#include "registers/register_boxes.h"
 #include "registers/tref_cust_sql.h"
 
 #include <QKeyEvent>
@@ -236,20 +235,9 @@ void Twork::SetMode(const QString &mode)
     }
 }
 
-void Twork::LockHeaderBoxes()
-{
-    for (QLineEdit *b : {Edit2, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox, dateBox, numberBox, refBox,
-                         dueDateBox, DBEdit6})
-        b->setReadOnly(true);
-}
+void Twork::LockHeaderBoxes() { lockHeaderBoxes(); }
 
-void Twork::UnlockHeaderBoxes()
-{
-    for (QLineEdit *b : {Edit2, dateBox, refBox, DBEdit6})
-        b->setReadOnly(false);
-    numberBox->setReadOnly(true);
-    dueDateBox->setReadOnly(true);
-}
+void Twork::UnlockHeaderBoxes() { unlockHeaderBoxes(); }
 
 void Twork::showMainPage()
 {
@@ -257,17 +245,11 @@ void Twork::showMainPage()
     ToolBar1->show();
 }
 
-void Twork::clearCustomerBoxes()
-{
-    for (QLineEdit *b : {Edit2, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox})
-        b->clear();
-}
-
 void Twork::SpeedButton1Click()
 {
     SetMode(kAdd);
     salesBox->setEditText(QString());
-    clearCustomerBoxes();
+    clearPartyBoxes();
     for (QLineEdit *b : {numberBox, dateBox, refBox, dueDateBox})
         b->clear();
     ComboBox1->setEditText(QString());
@@ -331,7 +313,7 @@ void Twork::SpeedButton4Click()
     ComboBox2->setEnabled(false);
     dateBox->setReadOnly(false);
     numberBox->setReadOnly(true);
-    Edit2->setFocus();
+    custCodeBox->setFocus();
 }
 
 // Back to browsing after a save or an abandoned entry.
@@ -369,7 +351,7 @@ void Twork::SpeedButton6Click()
         ListDeviceBills(ComboBox2->currentText().trimmed(), m_entryMode);
     }
     SpeedButton4->setEnabled(billCount() > 0);
-    Edit2->setFocus();
+    custCodeBox->setFocus();
 }
 
 // --- the header save
@@ -384,7 +366,7 @@ void Twork::UpdateDueDate()
 
 void Twork::ComboBox1Click()
 {
-    if ((DocMode == kAdd || DocMode == kEdit) && !Edit2->text().isEmpty())
+    if ((DocMode == kAdd || DocMode == kEdit) && !custCodeBox->text().isEmpty())
         UpdateDueDate();
     dueDateBox->setFocus();
 }
@@ -418,7 +400,7 @@ void Twork::SaveHeader(int how)
     const bool adding = DocMode == kAdd;
     // An edit and an account close keep the bill's own device.
     const QString device = adding ? ComboBox2->currentText().trimmed() : m_header.accessoryNo;
-    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), Edit2->text(),
+    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
                           [this] { showMainPage(); }, ComboBox1))
         return;
     if (!IsNumberText(DBEdit6->text())) {
@@ -439,7 +421,7 @@ void Twork::SaveHeader(int how)
 
     DocumentStore::BillHeader h = m_header;
     h.accessoryNo = device;
-    h.custNo = Edit2->text();
+    h.custNo = custCodeBox->text();
     h.custName = custNameBox->text();
     h.custCard = m_customer.card;
     h.custBirth = m_customer.birth;
@@ -640,23 +622,11 @@ void Twork::Button10Click()
     openChild<TRef_Cust_Sql>();
 }
 
-void Twork::showCustomer()
-{
-    setStoredText(Edit2, m_customer.code);
-    custNameBox->setText(m_customer.name);
-    add1Box->setText(m_customer.add1);
-    add2Box->setText(m_customer.add2);
-    provinceBox->setText(m_customer.add4);
-    zipBox->setText(m_customer.zip);
-    telBox->setText(m_customer.tel);
-    faxBox->setText(m_customer.fax);
-}
-
 void Twork::Edit2KeyPress()
 {
     if (DocMode == kNormal)
         return;
-    const QString code = Edit2->text();
+    const QString code = custCodeBox->text();
     if (code.isEmpty()) {
         openCustomerList();
         return;
@@ -665,8 +635,8 @@ void Twork::Edit2KeyPress()
         return;
     if (!takeCustomer(QStringLiteral("cust_no = :value"), code)) {
         prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        custCodeBox->clear();
+        custCodeBox->setFocus();
         return;
     }
     Button88->setFocus();
@@ -690,7 +660,7 @@ bool Twork::takeCustomer(const QString &condition, const QString &value)
     }
     ComboBox1->setEditText(m_customer.credit);
     UpdateDueDate();
-    showCustomer();
+    showParty(m_customer);
     return true;
 }
 
@@ -729,12 +699,10 @@ void Twork::Edit21KeyPress()
 QWidget *Twork::nextInChain(QObject *from) const
 {
     const bool entering = DocMode == kAdd || DocMode == kEdit;
+    if (QWidget *next = nextHeaderBox(from))
+        return next;
     const std::pair<QObject *, QWidget *> chain[] = {
-        {numberBox, dateBox},         {dateBox, ComboBox1},         {dueDateBox, salesBox},
-        {refBox, DBEdit6},            {custNameBox, add1Box},       {add1Box, add2Box},
-        {add2Box, provinceBox},       {provinceBox, zipBox},        {zipBox, telBox},
-        {telBox, faxBox},             {DateTimePicker1, TimePicker1}, {TimePicker1, DateTimePicker2},
-        {DateTimePicker2, TimePicker2}, {Edit22, Edit21},
+        {DateTimePicker1, TimePicker1}, {TimePicker1, DateTimePicker2}, {DateTimePicker2, TimePicker2}, {Edit22, Edit21},
     };
     for (const auto &link : chain) {
         if (link.first == from)
@@ -776,7 +744,7 @@ bool Twork::eventFilter(QObject *watched, QEvent *event)
             refBox->setFocus();
             return true;
         }
-        if (box == Edit2) {
+        if (box == custCodeBox) {
             Edit2KeyPress();
             return true;
         }

@@ -7,6 +7,7 @@
 #include "common/system_settings.h"
 #include "documents/document_search_page.h"
 #include "documents/document_store.h"
+#include "documents/header_boxes.h"
 #include "layouts/print_request.h"
 
 #include <QButtonGroup>
@@ -31,7 +32,7 @@ class ThaiDateEdit;
 // optionally timed from the bill's first save, closed by an account close
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
-class Twork : public ChildWindow {
+class Twork : public ChildWindow, public HeaderBoxes {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
@@ -63,33 +64,13 @@ public:
     QWidget *cash = nullptr;        // cash page
     QLabel *loadingPanel = nullptr;
 
-    // Device and header boxes.
+    // Device box and markers (the header boxes are shared; the customer
+    // code box is "Edit2").
     QLabel *Label63 = nullptr;              // "เลข" + ACCESSORY_NAME
     QComboBox *ComboBox2 = nullptr;         // device box
     QLabel *Label48 = nullptr;              // device name
     QFrame *Shape2 = nullptr;               // mode marker
     QFrame *Shape6 = nullptr;               // account marker
-    QLineEdit *numberBox = nullptr;
-    QLineEdit *dateBox = nullptr;
-    QComboBox *ComboBox1 = nullptr;         // credit term
-    QLineEdit *dueDateBox = nullptr;
-    QLabel *employeeLabel = nullptr;
-    QComboBox *salesBox = nullptr;
-    QLabel *refLabel = nullptr;
-    QLineEdit *refBox = nullptr;
-    QLabel *discountLabel = nullptr;
-    QLineEdit *DBEdit6 = nullptr;           // header discount
-    QLabel *partyCodeLabel = nullptr;
-    QLabel *partyNameLabel = nullptr;
-    QLineEdit *Edit2 = nullptr;             // customer code
-    QPushButton *Button10 = nullptr;        // "เพิ่ม"
-    QLineEdit *custNameBox = nullptr;
-    QLineEdit *add1Box = nullptr;
-    QLineEdit *add2Box = nullptr;
-    QLineEdit *provinceBox = nullptr;
-    QLineEdit *zipBox = nullptr;
-    QLineEdit *telBox = nullptr;
-    QLineEdit *faxBox = nullptr;
 
     // The inner pages: timing or brand.
     QTabWidget *PageControl2 = nullptr;
@@ -259,8 +240,6 @@ private:
     void moveToBill(int row);
     void moveToNumber(const QString &docNo);
     void leaveEntry();
-    void clearCustomerBoxes();
-    void showCustomer();
     bool takeCustomer(const QString &sql, const QString &value);
     void openCustomerList();
     QWidget *nextInChain(QObject *from) const;

@@ -250,7 +250,7 @@ void Twork::ShowHeader()
     }
     dueDateBox->setText(m_header.dueDate);
     setStoredText(refBox, m_header.refOrder);
-    showCustomer();
+    showParty(m_customer);
     if (DocMode == kNormal)
         DBEdit6->setText(editText(m_header.custDisc));
 }
@@ -344,8 +344,8 @@ void Twork::Button7Click()
         text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
     if (!takeCustomer(byName ? QStringLiteral("cust_name LIKE :value ESCAPE '\\'") : QStringLiteral("cust_no = :value"), text)) {
         prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        custCodeBox->clear();
+        custCodeBox->setFocus();
         return;
     }
     refBox->clear();
@@ -355,5 +355,5 @@ void Twork::Button7Click()
 void Twork::Button3Click()
 {
     showMainPage();
-    Edit2->setFocus();
+    custCodeBox->setFocus();
 }

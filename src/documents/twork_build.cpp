@@ -1,6 +1,5 @@
 #include "documents/twork.h"
 
-#include "common/credit_terms.h"
 #include "documents/tmobile_parts.h"
 #include "platform/thai_date_edit.h"
 #include "registers/navigator.h"
@@ -138,63 +137,10 @@ void Twork::buildMainPage()
     auto *body = new QHBoxLayout;
     auto *grid = new QGridLayout;
     int row = 0;
-    auto addRow = [&](QWidget *label, QWidget *box, QWidget *extra = nullptr) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-        if (extra)
-            grid->addWidget(extra, row, 2);
-        ++row;
-    };
-    numberBox = makeBox(QStringLiteral("numberBox"), TabSheet1);
-    numberBox->setMaxLength(11);
-    dateBox = makeBox(QStringLiteral("dateBox"), TabSheet1);
-    dateBox->setMaxLength(10);
-    ComboBox1 = new QComboBox(TabSheet1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems(CreditTermTexts());
-    dueDateBox = makeBox(QStringLiteral("dueDateBox"), TabSheet1);
-    dueDateBox->setReadOnly(true);
-    employeeLabel = makeLabel(QStringLiteral("พนักงานขาย"), QStringLiteral("employeeLabel"), TabSheet1);
-    salesBox = new QComboBox(TabSheet1);
-    salesBox->setObjectName(QStringLiteral("salesBox"));
-    salesBox->setEditable(true);
-    salesBox->setInsertPolicy(QComboBox::NoInsert);
-    refLabel = makeLabel(QStringLiteral("อ้างถึงใบสั่งซื้อ"), QStringLiteral("refLabel"), TabSheet1);
-    refBox = makeBox(QStringLiteral("refBox"), TabSheet1);
-    refBox->setMaxLength(40);
-    discountLabel = makeLabel(QStringLiteral("ส่วนลดรวม (บาท)"), QStringLiteral("discountLabel"), TabSheet1);
-    DBEdit6 = makeBox(QStringLiteral("DBEdit6"), TabSheet1);
-    addRow(makeLabel(QStringLiteral("เลขที่"), QString(), TabSheet1), numberBox);
-    addRow(makeLabel(QStringLiteral("วันที่"), QString(), TabSheet1), dateBox);
-    addRow(makeLabel(QStringLiteral("กำหนดชำระ"), QString(), TabSheet1), ComboBox1);
-    addRow(makeLabel(QStringLiteral("ครบกำหนด"), QString(), TabSheet1), dueDateBox);
-    addRow(employeeLabel, salesBox);
-    addRow(refLabel, refBox);
-    addRow(discountLabel, DBEdit6);
-
-    partyCodeLabel = makeLabel(QStringLiteral("รหัสลูกค้า"), QStringLiteral("partyCodeLabel"), TabSheet1);
-    partyNameLabel = makeLabel(QStringLiteral("ชื่อลูกค้า"), QStringLiteral("partyNameLabel"), TabSheet1);
-    Edit2 = makeBox(QStringLiteral("Edit2"), TabSheet1);
-    Edit2->setMaxLength(13);
-    Edit2->setToolTip(QStringLiteral("+ Enter เพิ่มลูกค้าใหม่"));
-    Button10 = makeButton(QStringLiteral("เพิ่ม"), QStringLiteral("Button10"), TabSheet1);
-    custNameBox = makeBox(QStringLiteral("custNameBox"), TabSheet1);
-    add1Box = makeBox(QStringLiteral("add1Box"), TabSheet1);
-    add2Box = makeBox(QStringLiteral("add2Box"), TabSheet1);
-    provinceBox = makeBox(QStringLiteral("provinceBox"), TabSheet1);
-    zipBox = makeBox(QStringLiteral("zipBox"), TabSheet1);
-    telBox = makeBox(QStringLiteral("telBox"), TabSheet1);
-    faxBox = makeBox(QStringLiteral("faxBox"), TabSheet1);
-    addRow(partyCodeLabel, Edit2, Button10);
-    addRow(partyNameLabel, custNameBox);
-    addRow(makeLabel(QStringLiteral("ที่อยู่"), QString(), TabSheet1), add1Box);
-    addRow(makeLabel(QString(), QString(), TabSheet1), add2Box);
-    addRow(makeLabel(QStringLiteral("จังหวัด"), QString(), TabSheet1), provinceBox);
-    addRow(makeLabel(QStringLiteral("รหัสไปรษณีย์"), QString(), TabSheet1), zipBox);
-    addRow(makeLabel(QStringLiteral("โทร"), QString(), TabSheet1), telBox);
-    addRow(makeLabel(QStringLiteral("แฟกซ์"), QString(), TabSheet1), faxBox);
+    buildDocumentBoxes(TabSheet1, grid, row);
+    refLabel->setText(QStringLiteral("อ้างถึงใบสั่งซื้อ"));
+    buildPartyBoxes(TabSheet1, grid, row, QStringLiteral("Edit2"));
+    custCodeBox->setToolTip(QStringLiteral("+ Enter เพิ่มลูกค้าใหม่"));
     body->addLayout(grid, 1);
 
     PageControl2 = new QTabWidget(TabSheet1);
@@ -292,7 +238,7 @@ void Twork::buildMainPage()
     connect(salesBox, &QComboBox::activated, this, [this](int) { salesChosen(); });
     connect(Button20, &QPushButton::clicked, this, &Twork::Button20Click);
     for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox, DBEdit6,
-                                                       Edit2, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox,
+                                                       custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox,
                                                        ComboBox2, DateTimePicker1, TimePicker1, DateTimePicker2, TimePicker2,
                                                        DBGrid5, DBGrid2})
         o->installEventFilter(this);

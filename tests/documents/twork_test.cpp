@@ -100,7 +100,7 @@ TEST_F(WorkTest, ADeviceListsItsOwnBillsOnlyAndTheMarkerFollowsTheAccount)
     EXPECT_FALSE(w->SpeedButton9->isHidden()) << "print buttons serve existing bills";
     chooseDevice(w, "2");
     EXPECT_EQ(w->Shape6->palette().color(QPalette::Window), QColor(Qt::red));
-    EXPECT_EQ(w->Edit2->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(w->custCodeBox->text(), QStringLiteral("0000042"));
     EXPECT_EQ(w->add1Box->text(), QStringLiteral("12 ถนนหนึ่ง"));
 
     // By account state: the work bills of the head only.
@@ -189,7 +189,7 @@ TEST_F(WorkTest, TheSaveChecksInTheDocumentWindowsOrder)
         w->dateBox->setText(c.date);
         w->ComboBox1->setEditText(QString::fromUtf8(c.term));
         w->salesBox->setEditText(QString::fromUtf8(c.sale));
-        w->Edit2->setText(c.code);
+        w->custCodeBox->setText(c.code);
         prompts.clear();
         w->Button88Click();
         EXPECT_EQ(prompts.texts(), c.messages);
@@ -218,7 +218,7 @@ TEST_F(WorkTest, AFailedWriteChangesNothingAndKeepsTheEntry)
     EXPECT_EQ(rowCount("invoice"), 2);
     EXPECT_EQ(deviceFlag(1), QStringLiteral("0"));
     EXPECT_EQ(w->DocMode, QStringLiteral("add"));
-    EXPECT_EQ(w->Edit2->text(), QStringLiteral("C0007"));
+    EXPECT_EQ(w->custCodeBox->text(), QStringLiteral("C0007"));
 
     prompts.clear();
     w->Button88Click();
@@ -444,7 +444,7 @@ TEST_F(WorkTest, TheCustomerComesByCodeOrFromTheListPage)
     prompts.clear();
     enterCustomer(w, "NOPE");
     EXPECT_EQ(prompts.texts(), QStringList{"ไม่พบ รหัสลูกค้านี้.."});
-    EXPECT_TRUE(w->Edit2->text().isEmpty());
+    EXPECT_TRUE(w->custCodeBox->text().isEmpty());
     enterCustomer(w, "C0007");
     EXPECT_EQ(w->custNameBox->text(), QStringLiteral("Ann Smith"));
     EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("สด"));
@@ -471,7 +471,7 @@ TEST_F(WorkTest, TheCustomerComesByCodeOrFromTheListPage)
         EXPECT_EQ(w->Edit26->text(), QString::fromUtf8(c.shown));
         w->Button7Click();
         EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
-        EXPECT_EQ(w->Edit2->text(), QLatin1String(c.code));
+        EXPECT_EQ(w->custCodeBox->text(), QLatin1String(c.code));
         EXPECT_EQ(w->ComboBox1->currentText(), QString::fromUtf8(c.term));
         EXPECT_EQ(w->dueDateBox->text(), due("01/08/2568", c.term));
         EXPECT_TRUE(w->refBox->text().isEmpty());
@@ -483,7 +483,7 @@ TEST_F(WorkTest, TheCustomerComesByCodeOrFromTheListPage)
     prompts.clear();
     w->Button7Click();
     EXPECT_EQ(prompts.texts(), QStringList{"ไม่พบ รหัสลูกค้านี้.."});
-    EXPECT_TRUE(w->Edit2->text().isEmpty());
+    EXPECT_TRUE(w->custCodeBox->text().isEmpty());
     enterCustomer(w, "");
     w->Button3Click();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);

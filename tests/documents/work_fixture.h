@@ -122,7 +122,7 @@ protected:
     }
     static void enterCustomer(Twork *w, const QString &code)
     {
-        w->Edit2->setText(code);
+        w->custCodeBox->setText(code);
         w->Edit2KeyPress();
     }
     // A new bill for device, for the customer 0000042, saved.
