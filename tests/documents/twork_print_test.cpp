@@ -155,4 +155,36 @@ TEST_F(WorkPrintTest, AnAccountCloseOfTheNewBillsWindowPrintsAsPosPrintSays)
     EXPECT_TRUE(factory.made.empty());
 }
 
+TEST_F(WorkPrintTest, OneRunOpenNewBillCashCloseAndPrint)
+{
+    setSettings({{"LINE5", "1"}, {"VIEW1", "1"}, {"POS_PRINT", "1"}, {"TIMMER", "1"}});
+    App.UserLevel = 5;
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    newBill(w, "5", "C0007");
+    const QString no = w->header().invNo;
+    ASSERT_EQ(no, QStringLiteral("SRVN1000003"));
+    EXPECT_EQ(deviceFlag(5), QStringLiteral("1"));
+    exec("UPDATE invoice SET total = 120, sum_total = 120 WHERE inv_no = :n", {{":n", no}});
+    w->Button20Click();
+    w->Edit22->setText("120");
+    w->Edit21->setText("200");
+    w->Edit21KeyPress();
+    EXPECT_EQ(w->changeLabel->text(), QStringLiteral("80.00"));
+    w->Button18->click();
+    RecordingLayoutFactory factory;
+    prompts.clear();
+    prompts.answer(true);
+    w->Button12Click();
+    EXPECT_EQ(billValue(no, "cash").toDouble(), 200.0);
+    EXPECT_EQ(billValue(no, "fg_clear").toString(), QStringLiteral("0"));
+    EXPECT_EQ(deviceFlag(5), QStringLiteral("0"));
+    ASSERT_EQ(factory.made.size(), 1u);
+    EXPECT_EQ(factory.last().className, "TPrnDO8");
+    EXPECT_EQ(factory.last().request.docNo, no);
+    EXPECT_EQ(factory.last().request.subKind, 2);
+    EXPECT_EQ(factory.last().request.action, PrintAction::Print);
+    EXPECT_EQ(prompts.texts(), QStringList{"ยืนยันการปิดบัญชี ?..."});
+}
+
 } // namespace
