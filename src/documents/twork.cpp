@@ -329,7 +329,7 @@ void Twork::leaveEntry()
 
 void Twork::SpeedButton6Click()
 {
-    const QString shownDevice = m_hasDoc ? m_header.accessoryNo : QString();
+    const QString shownDevice = m_shownDevice;
     const QString shownNumber = m_hasDoc ? m_currentDocNo : QString();
     leaveEntry();
     SetMode(kNormal);

@@ -258,6 +258,7 @@ private:
     DocumentStore::BillHeader m_header;
     bool m_hasDoc = false;
     QString m_currentDocNo;
+    QString m_shownDevice;   // the device of the bill shown
     PartnerRecord m_customer;
     DocumentTotals m_totals;
     QSqlQueryModel *m_billList = nullptr;

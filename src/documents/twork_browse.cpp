@@ -204,6 +204,7 @@ void Twork::Data_MasterDataChange()
                 m_customer.name = m_header.custName;
             }
             Label48->setText(DeviceName(m_header.accessoryNo));
+            m_shownDevice = m_header.accessoryNo;
         } catch (const DbError &e) {
             prompts().error(e.message());
         }

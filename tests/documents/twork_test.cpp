@@ -169,6 +169,24 @@ TEST_F(WorkTest, ANewBillOnAFreeDeviceStoresEveryColumnTheCounterAndTheFlag)
     EXPECT_FALSE(w->lineCommands->isHidden());
 }
 
+TEST_F(WorkTest, AnAbandonedEntryShowsTheBillShownBefore)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->header().invNo, QStringLiteral("SRVN1000001"));
+    w->SpeedButton1Click();
+    w->ComboBox2->setEditText("5");
+    w->custCodeBox->setText("C0007");
+    w->SpeedButton6Click();
+    EXPECT_EQ(w->DocMode, QStringLiteral("normal"));
+    EXPECT_EQ(w->header().invNo, QStringLiteral("SRVN1000001"));
+    EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(w->custCodeBox->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(devices(w), (QStringList{"2", "9"}));
+    EXPECT_TRUE(w->custCodeBox->isReadOnly());
+    EXPECT_EQ(rowCount("invoice"), 2);
+}
+
 TEST_F(WorkTest, TheSaveChecksInTheDocumentWindowsOrder)
 {
     Twork *w = openWork("1");
