@@ -437,7 +437,10 @@ void RegisterWindow::deleteClick()
 {
     if (isEditState())
         return;
-    const QString code = codeBox()->text();
+    // The row on display goes, under the code it was read with: the box may
+    // show something else (typed while browsing, or a value another row
+    // holds).
+    const QString code = currentText(codeColumn());
     if (m_row < 0 || code.isEmpty())
         return;
     if (!prompts().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))

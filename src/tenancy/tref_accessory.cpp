@@ -4,6 +4,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "registers/register_boxes.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -26,15 +27,6 @@
 namespace {
 
 enum RoomColumn { ColIndex, ColCode, ColName, ColPrice, ColTax, ColPhotoFile, ColFirstHidden, ColCount = 11 };
-
-QString shortNumber(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
-
-QLineEdit *makeBox(const char *name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
 
 } // namespace
 
@@ -59,12 +51,10 @@ TRef_Accessory::TRef_Accessory(QWidget *parent) : RegisterWindow(parent)
     connect(layoutButton, &QPushButton::clicked, this, &TRef_Accessory::switchLayout);
 
     // Form page.
-    codeEdit = makeBox("codeEdit", page);
-    codeEdit->setMaxLength(5);
-    nameEdit = makeBox("nameEdit", page);
-    nameEdit->setMaxLength(40);
-    priceEdit = makeBox("priceEdit", page);
-    taxEdit = makeBox("taxEdit", page);
+    codeEdit = makeRegisterBox(page, "codeEdit", 5);
+    nameEdit = makeRegisterBox(page, "nameEdit", 40);
+    priceEdit = makeRegisterBox(page, "priceEdit");
+    taxEdit = makeRegisterBox(page, "taxEdit");
     indexLabel = new QLabel(page);
     indexLabel->setObjectName(QStringLiteral("indexLabel"));
     addRow(QStringLiteral("ลำดับที่"), indexLabel);
@@ -102,12 +92,10 @@ TRef_Accessory::TRef_Accessory(QWidget *parent) : RegisterWindow(parent)
     tableGrid->verticalHeader()->hide();
     tv->addWidget(tableGrid, 1);
     auto *tableForm = new QFormLayout;
-    tableCodeEdit = makeBox("tableCodeEdit", tablePage);
-    tableCodeEdit->setMaxLength(5);
-    tableNameEdit = makeBox("tableNameEdit", tablePage);
-    tableNameEdit->setMaxLength(40);
-    tablePriceEdit = makeBox("tablePriceEdit", tablePage);
-    tableTaxEdit = makeBox("tableTaxEdit", tablePage);
+    tableCodeEdit = makeRegisterBox(tablePage, "tableCodeEdit", 5);
+    tableNameEdit = makeRegisterBox(tablePage, "tableNameEdit", 40);
+    tablePriceEdit = makeRegisterBox(tablePage, "tablePriceEdit");
+    tableTaxEdit = makeRegisterBox(tablePage, "tableTaxEdit");
     tableForm->addRow(QStringLiteral("รหัสห้องพัก"), tableCodeEdit);
     tableForm->addRow(QStringLiteral("ชื่อห้องพัก"), tableNameEdit);
     tableForm->addRow(QStringLiteral("ราคา"), tablePriceEdit);
@@ -183,16 +171,16 @@ void TRef_Accessory::ShowRoom(const QSqlRecord &record)
 {
     const QString code = record.value(QStringLiteral("accessory_no")).toString();
     const QString name = record.value(QStringLiteral("accessory_name")).toString();
-    const QString price = shortNumber(record.value(QStringLiteral("acc_price1")));
-    const QString tax = shortNumber(record.value(QStringLiteral("tax_rate")));
-    codeEdit->setText(code);
-    nameEdit->setText(name);
-    priceEdit->setText(price);
-    taxEdit->setText(tax);
-    tableCodeEdit->setText(code);
-    tableNameEdit->setText(name);
-    tablePriceEdit->setText(price);
-    tableTaxEdit->setText(tax);
+    const QString price = storedNumberText(record.value(QStringLiteral("acc_price1")));
+    const QString tax = storedNumberText(record.value(QStringLiteral("tax_rate")));
+    for (QLineEdit *box : {codeEdit, tableCodeEdit})
+        setStoredText(box, code);
+    for (QLineEdit *box : {nameEdit, tableNameEdit})
+        setStoredText(box, name);
+    for (QLineEdit *box : {priceEdit, tablePriceEdit})
+        setStoredText(box, price);
+    for (QLineEdit *box : {taxEdit, tableTaxEdit})
+        setStoredText(box, tax);
     indexLabel->setText(record.value(QStringLiteral("acc_index")).toString());
     if (currentRow() >= 0)
         tableGrid->setCurrentIndex(listModel()->index(currentRow(), ColCode));
@@ -210,9 +198,11 @@ void TRef_Accessory::showPhoto(const QString &code)
     photoLabel->setText(file);
     QImage image;
     // A code is joined onto the folder only when it names a plain file.
-    if (!Files::isPlainName(file) || !image.load(Files::join(App.AppPath, QStringLiteral("picture"), file))) {
+    // Photos copied from elsewhere may be spelled "101.JPG".
+    const QString folder = Files::findCaseBlind(App.AppPath, QStringLiteral("picture"));
+    if (!Files::isPlainName(file) || !image.load(Files::findCaseBlind(folder, file))) {
         photoLabel->setText(QStringLiteral("ไม่พบรูป ..."));
-        image.load(Files::join(App.AppPath, QStringLiteral("picture"), QStringLiteral("temp.jpg")));
+        image.load(Files::findCaseBlind(folder, QStringLiteral("temp.jpg")));
     }
     photo->setPixmap(QPixmap::fromImage(image));
 }
@@ -252,10 +242,10 @@ void TRef_Accessory::SpeedButton3Click()
 
 void TRef_Accessory::copyTableBoxes()
 {
-    codeEdit->setText(tableCodeEdit->text());
-    nameEdit->setText(tableNameEdit->text());
-    priceEdit->setText(tablePriceEdit->text());
-    taxEdit->setText(tableTaxEdit->text());
+    setStoredText(codeEdit, tableCodeEdit->text());
+    setStoredText(nameEdit, tableNameEdit->text());
+    setStoredText(priceEdit, tablePriceEdit->text());
+    setStoredText(taxEdit, tableTaxEdit->text());
 }
 
 void TRef_Accessory::Button8Click()
@@ -300,7 +290,7 @@ bool TRef_Accessory::checkBoxes()
         }
         if (uses > 0) {
             prompts().info(QStringLiteral("มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ..."));
-            codeEdit->setText(oldCode());
+            setStoredText(codeEdit, oldCode());
             codeEdit->setFocus();
             return false;
         }
@@ -383,7 +373,7 @@ bool TRef_Accessory::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusOut && isEditState()) {
         if (t >= 0)
-            formBoxes[t]->setText(tableBoxes[t]->text());
+            setStoredText(formBoxes[t], tableBoxes[t]->text());
         if (watched == codeEdit || watched == tableCodeEdit)
             CodeExists();
     }
