@@ -1,46 +1,18 @@
 // The register commands of the main menu.
 #include "app/tmain.h"
 #include "harness/recording_print_sink.h"
-#include "harness/window_test.h"
+#include "harness/menu_window_test.h"
 #include "registers/tref_cust_sql.h"
 #include "registers/tref_sale_sql.h"
 #include "registers/tref_supply_sql.h"
 
 #include <QAction>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
-class MenuPeopleTest : public WindowTest {
+class MenuPeopleTest : public MenuWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ASSERT_TRUE(programDir.isValid());
-        QFile f(programDir.path() + "/app_path.txt");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dataFolder().toUtf8());
-        f.close();
-        main = std::make_unique<TMAIN>(programDir.path());
-        ASSERT_TRUE(main->FormCreate());
-    }
-    void TearDown() override
-    {
-        closeAllWindows();
-        main.reset();
-        WindowTest::TearDown();
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = main->action(QLatin1String(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->setEnabled(true);   // as after a login
-        a->trigger();
-    }
-    QTemporaryDir programDir;
-    std::unique_ptr<TMAIN> main;
     RecordingPrintSink sink;
 };
 
