@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "registers/navigator.h"
+#include "registers/register_list.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,7 +21,6 @@
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -30,8 +30,8 @@
 
 RegisterWindow::RegisterWindow(QWidget *parent) : ChildWindow(parent)
 {
-    m_list = new QSqlQueryModel(this);
-    m_searchList = new QSqlQueryModel(this);
+    m_list = new RegisterList(this);
+    m_searchList = new RegisterList(this);
 
     auto *outer = new QVBoxLayout(this);
     m_bar = new QHBoxLayout;
@@ -207,21 +207,67 @@ QSqlRecord RegisterWindow::currentRecord() const
     return m_list->record(m_row);
 }
 
-QString RegisterWindow::currentText(const QString &column) const { return currentRecord().value(column).toString(); }
+QString RegisterWindow::currentText(const QString &column) const
+{
+    const int c = m_list->columnOf(column);
+    if (m_row < 0 || m_row >= m_list->rowCount() || c < 0)
+        return {};
+    return m_list->value(m_row, c).toString();
+}
+
+QString RegisterWindow::listSelect() const { return QStringLiteral("SELECT * FROM ") + tableName(); }
 
 bool RegisterWindow::readList(bool loud)
 {
     QSqlQuery q(Database1.handle());
-    const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tableName(), listOrder());
-    if (!q.exec(sql)) {
+    q.setForwardOnly(true);
+    if (!q.exec(listSelect() + QStringLiteral(" ORDER BY ") + listOrder())) {
         if (loud)
             prompts().error(q.lastError().text());
         return false;
     }
-    m_list->setQuery(std::move(q));
-    while (m_list->canFetchMore())
-        m_list->fetchMore();
+    m_list->read(q);
+    listRead();
     return true;
+}
+
+int RegisterWindow::placeSavedRow(const QString &code, bool adding)
+{
+    const int codeCol = m_list->columnOf(codeColumn());
+    // A list ordered by several columns is read again whole.
+    const int orderCol = m_list->columnOf(listOrder());
+    RegisterList::Values values;
+    bool read = false;
+    if (codeCol >= 0 && orderCol >= 0) {
+        try {
+            QSqlQuery q = Database1.exec(listSelect() + QStringLiteral(" WHERE %1 = :p%1").arg(codeColumn()),
+                                         {{QStringLiteral(":p") + codeColumn(), code}});
+            read = m_list->valuesOf(q, values) && values.size() == m_list->columnCount();
+        } catch (const DbError &) {
+            read = false;
+        }
+    }
+    if (read && !adding) {
+        const int old = m_rememberedRow;
+        if (old < 0 || old >= m_list->rowCount() || m_list->value(old, codeCol).toString() != m_oldCode) {
+            read = false;
+        } else if (RegisterList::compareStored(m_list->value(old, orderCol), values.at(orderCol)) == 0) {
+            m_list->replaceRow(old, values);
+            return old;
+        } else {
+            m_list->removeRowAt(old);
+        }
+    }
+    const int at = read ? m_list->placeFor(orderCol, values.at(orderCol)) : -1;
+    if (at < 0) {
+        // The database orders rows with equal keys its own way: it says
+        // where the row stands.
+        readList();
+        const int found = findRow(codeColumn(), code, false);
+        return found >= 0 ? found : (adding ? m_list->rowCount() - 1 : m_rememberedRow);
+    }
+    m_list->insertRowAt(at, values);
+    return at;
 }
 
 void RegisterWindow::setCurrentRow(int row)
@@ -239,13 +285,8 @@ void RegisterWindow::showCurrent()
 
 int RegisterWindow::findRow(const QString &column, const QString &text, bool prefix) const
 {
-    const int count = m_list->rowCount();
-    for (int i = 0; i < count; ++i) {
-        const QString value = m_list->record(i).value(column).toString();
-        if (prefix ? value.startsWith(text, Qt::CaseSensitive) : value.compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    const bool sorted = column.compare(listOrder(), Qt::CaseInsensitive) == 0;
+    return m_list->find(m_list->columnOf(column), text, prefix, sorted);
 }
 
 bool RegisterWindow::codeTaken(const QString &code) const
@@ -308,8 +349,7 @@ void RegisterWindow::FormActivate()
 
 void RegisterWindow::releaseQueries()
 {
-    // A model cleared once holds a query without a driver, which Qt cannot
-    // clear again.
+    // The rows go when the window closes (its close and its destruction).
     if (m_released)
         return;
     m_released = true;
@@ -413,9 +453,7 @@ void RegisterWindow::saveClick()
     afterWrite();
     // The row is stored; a list that cannot be read again now does not
     // undo that.
-    readList();
-    const int found = findRow(codeColumn(), savedCode, false);
-    setCurrentRow(found >= 0 ? found : (adding ? m_list->rowCount() - 1 : m_rememberedRow));
+    setCurrentRow(placeSavedRow(savedCode, adding));
     RegisterMode = QStringLiteral("normal");
     setBoxesWritable(false);
     enterBrowseState();
@@ -506,16 +544,19 @@ void RegisterWindow::searchClick()
 void RegisterWindow::readSearchGrid()
 {
     const bool byName = searchGridFollowsChoice() && searchByName->isChecked();
+    readGrid(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                 .arg(codeColumn(), nameColumn(), tableName(), byName ? nameColumn() : codeColumn()));
+}
+
+void RegisterWindow::readGrid(const QString &sql)
+{
     QSqlQuery q(Database1.handle());
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
-                            .arg(codeColumn(), nameColumn(), tableName(), byName ? nameColumn() : codeColumn());
+    q.setForwardOnly(true);
     if (!q.exec(sql)) {
         prompts().error(q.lastError().text());
         return;
     }
-    m_searchList->setQuery(std::move(q));
-    while (m_searchList->canFetchMore())
-        m_searchList->fetchMore();
+    m_searchList->read(q);
     m_searchList->setHeaderData(0, Qt::Horizontal, codeCaption());
     m_searchList->setHeaderData(1, Qt::Horizontal, nameCaption());
 }
@@ -559,8 +600,9 @@ void RegisterWindow::searchGridClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const QSqlRecord r = m_searchList->record(index.row());
-    searchText->setText(r.value(searchByCode->isChecked() ? 0 : 1).toString());
+    if (index.row() >= m_searchList->rowCount() || m_searchList->columnCount() < 2)
+        return;
+    searchText->setText(m_searchList->value(index.row(), searchByCode->isChecked() ? 0 : 1).toString());
 }
 
 // --- keys and focus

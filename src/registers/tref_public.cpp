@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
+#include "registers/register_list.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -164,8 +165,9 @@ int TRef_Public::rowOfAuto(const QVariant &autoNo) const
 {
     if (autoNo.isNull())
         return -1;
-    for (int i = 0; i < rowCount(); ++i) {
-        if (listModel()->record(i).value(QStringLiteral("PRO_AUTO")) == autoNo)
+    const int column = listModel()->columnOf(QStringLiteral("PRO_AUTO"));
+    for (int i = 0; column >= 0 && i < rowCount(); ++i) {
+        if (listModel()->value(i, column) == autoNo)
             return i;
     }
     return -1;

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
+#include "registers/register_list.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -132,34 +133,24 @@ void TRef_Accessory::FormActivate()
 {
     RegisterWindow::FormActivate();
     stack->setCurrentWidget(page);
-    readRoomsInOrder({});
-    setCurrentRow(0);
 }
 
-void TRef_Accessory::readRoomsInOrder(const QString &keepCode)
+QString TRef_Accessory::listSelect() const
 {
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(QStringLiteral("SELECT acc_index, accessory_no, accessory_name, acc_price1, tax_rate,"
-                               " accessory_no || '.jpg' AS photo_file, fg_use, acc_price2, acc_price3, acc_price4,"
-                               " acc_price5 FROM accessory ORDER BY acc_index"))) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    QSqlQueryModel *m = listModel();
-    m->setQuery(std::move(q));
-    while (m->canFetchMore())
-        m->fetchMore();
+    return QStringLiteral("SELECT acc_index, accessory_no, accessory_name, acc_price1, tax_rate,"
+                          " accessory_no || '.jpg' AS photo_file, fg_use, acc_price2, acc_price3, acc_price4,"
+                          " acc_price5 FROM accessory");
+}
+
+void TRef_Accessory::listRead()
+{
+    RegisterList *m = listModel();
     const QStringList titles{QStringLiteral("ลำดับที่"), QStringLiteral("รหัสห้องพัก"), QStringLiteral("ชื่อห้องพัก"),
                              QStringLiteral("ราคา"), QStringLiteral("อัตราภาษี"), QStringLiteral("แฟ้มรูปห้องพัก")};
     for (int i = 0; i < titles.size(); ++i)
         m->setHeaderData(i, Qt::Horizontal, titles.at(i));
     for (int c = ColFirstHidden; c < ColCount; ++c)
         tableGrid->setColumnHidden(c, true);
-    if (!keepCode.isNull()) {
-        const int row = findRow(codeColumn(), keepCode, false);
-        if (row >= 0)
-            setCurrentRow(row);
-    }
 }
 
 void TRef_Accessory::showRecord(const QSqlRecord &record)
@@ -210,22 +201,12 @@ void TRef_Accessory::showPhoto(const QString &code)
 void TRef_Accessory::showSearch()
 {
     searchClick();
-    if (!isSearchShown())
-        return;
+}
+
+void TRef_Accessory::readSearchGrid()
+{
     // The same rows as the list, in the order of their numbers.
-    auto *model = qobject_cast<QSqlQueryModel *>(searchGrid->model());
-    if (!model)
-        return;
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory ORDER BY acc_index"))) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    model->setHeaderData(0, Qt::Horizontal, codeCaption());
-    model->setHeaderData(1, Qt::Horizontal, nameCaption());
+    readGrid(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory ORDER BY acc_index"));
 }
 
 void TRef_Accessory::SpeedButton3Click()
@@ -255,10 +236,8 @@ void TRef_Accessory::Button8Click()
     if (isTableShown())
         copyTableBoxes();
     saveClick();
-    if (!isEditState()) {
-        readRoomsInOrder(codeEdit->text());
+    if (!isEditState())
         codeEdit->setFocus();
-    }
 }
 
 void TRef_Accessory::cancelRoomEdit()

@@ -1,0 +1,64 @@
+#pragma once
+// The list a register shows: every row of its list query, read once and held
+// by value so that the query's statement is finished (the file is shared: an
+// open statement would hold a lock against the other workstations). A save
+// puts its one row in place instead of reading the list again.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlQuery;
+
+class RegisterList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Values = QList<QVariant>;
+
+    explicit RegisterList(QObject *parent = nullptr);
+
+    // Every row of the executed query, replacing what the list held.
+    void read(QSqlQuery &query);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The column called name (without regard to case, as the database names
+    // columns), or -1.
+    int columnOf(const QString &name) const;
+    const QVariant &value(int row, int column) const { return m_rows.at(row).at(column); }
+    // One row with its column names; empty out of range.
+    QSqlRecord record(int row) const;
+    // The values of the first row of query (the columns of the list), false
+    // when it has none.
+    bool valuesOf(QSqlQuery &query, Values &values) const;
+
+    // The row whose column equals text without regard to case (prefix:
+    // begins with text, with regard to case); -1 when none. sortedBy says the
+    // list is in the database's order of that column, so an exact code is
+    // found by halving.
+    int find(int column, const QString &text, bool prefix, bool sorted) const;
+    // Where a row with key in column goes in a list in the database's order
+    // of that column; -1 when a row with an equal key holds the place (the
+    // database orders equal keys its own way).
+    int placeFor(int column, const QVariant &key) const;
+
+    void replaceRow(int row, const Values &values);
+    void insertRowAt(int row, const Values &values);
+    void removeRowAt(int row);
+
+    // The database's order of two values of one column: NULL, then numbers,
+    // then texts by their UTF-8 bytes.
+    static int compareStored(const QVariant &a, const QVariant &b);
+
+private:
+    QStringList m_names;
+    QList<Values> m_rows;
+    QHash<int, QVariant> m_headers;
+};
