@@ -61,43 +61,56 @@ const QString *textOf(const QVariant &v)
 
 RegisterList::RegisterList(QObject *parent) : QAbstractTableModel(parent) {}
 
-void RegisterList::read(QSqlQuery &query)
+void RegisterList::read(QSqlQuery &&query)
 {
     beginResetModel();
-    m_rows.clear();
     m_names.clear();
+    m_written.clear();
+    m_order.clear();
     const QSqlRecord fields = query.record();
-    const int n = fields.count();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < fields.count(); ++i)
         m_names << fields.fieldName(i);
-    while (query.next()) {
-        Values row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.append(query.value(i));
-        m_rows.append(std::move(row));
-    }
+    // To the end: the statement is done and holds no lock; the rows stay in
+    // the query's cache.
+    int rows = 0;
+    if (query.last())
+        rows = query.at() + 1;
+    m_order.resize(rows);
+    for (int i = 0; i < rows; ++i)
+        m_order[i] = i;
+    m_read = std::move(query);
     endResetModel();
 }
 
 void RegisterList::clear()
 {
     beginResetModel();
-    m_rows.clear();
+    m_order.clear();
+    m_written.clear();
+    m_read = QSqlQuery();
     endResetModel();
 }
 
-int RegisterList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+QVariant RegisterList::value(int row, int column) const
+{
+    const int at = m_order.at(row);
+    if (at < 0)
+        return m_written.at(~at).at(column);
+    m_read.seek(at);
+    return m_read.value(column);
+}
+
+int RegisterList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_order.size()); }
 
 int RegisterList::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_names.size()); }
 
 QVariant RegisterList::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_names.size())
+    if (!index.isValid() || index.row() >= m_order.size() || index.column() >= m_names.size())
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return m_rows.at(index.row()).at(index.column());
+    return value(index.row(), index.column());
 }
 
 QVariant RegisterList::headerData(int section, Qt::Orientation orientation, int role) const
@@ -132,12 +145,12 @@ int RegisterList::columnOf(const QString &name) const
 QSqlRecord RegisterList::record(int row) const
 {
     QSqlRecord r;
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_order.size())
         return r;
-    const Values &values = m_rows.at(row);
     for (int i = 0; i < m_names.size(); ++i) {
-        QSqlField f(m_names.at(i), values.at(i).metaType());
-        f.setValue(values.at(i));
+        const QVariant v = value(row, i);
+        QSqlField f(m_names.at(i), v.metaType());
+        f.setValue(v);
         r.append(f);
     }
     return r;
@@ -177,24 +190,38 @@ int RegisterList::compareStored(const QVariant &a, const QVariant &b)
     return x == y ? 0 : (x < y ? -1 : 1);
 }
 
+// The first row whose column is not below key, in a list in that order.
+int RegisterList::lowerBound(int column, const QVariant &key) const
+{
+    int lo = 0;
+    int hi = int(m_order.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (compareStored(value(mid, column), key) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 int RegisterList::find(int column, const QString &text, bool prefix, bool sorted) const
 {
     if (column < 0)
         return -1;
+    const int rows = int(m_order.size());
     if (!prefix && sorted) {
         const QVariant key(text);
-        const auto at = std::lower_bound(m_rows.cbegin(), m_rows.cend(), key, [column](const Values &row, const QVariant &k) {
-            return compareStored(row.at(column), k) < 0;
-        });
-        if (at != m_rows.cend() && compareStored(at->at(column), key) == 0)
-            return int(at - m_rows.cbegin());
+        const int at = lowerBound(column, key);
+        if (at < rows && compareStored(value(at, column), key) == 0)
+            return at;
     }
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const QVariant &v = m_rows.at(i).at(column);
+    for (int i = 0; i < rows; ++i) {
+        const QVariant v = value(i, column);
         const QString *s = textOf(v);
         const QString other = s ? QString() : v.toString();
-        const QString &value = s ? *s : other;
-        if (prefix ? value.startsWith(text, Qt::CaseSensitive) : value.compare(text, Qt::CaseInsensitive) == 0)
+        const QString &stored = s ? *s : other;
+        if (prefix ? stored.startsWith(text, Qt::CaseSensitive) : stored.compare(text, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -202,30 +229,30 @@ int RegisterList::find(int column, const QString &text, bool prefix, bool sorted
 
 int RegisterList::placeFor(int column, const QVariant &key) const
 {
-    const auto at = std::lower_bound(m_rows.cbegin(), m_rows.cend(), key, [column](const Values &row, const QVariant &k) {
-        return compareStored(row.at(column), k) < 0;
-    });
-    if (at != m_rows.cend() && compareStored(at->at(column), key) == 0)
+    const int at = lowerBound(column, key);
+    if (at < m_order.size() && compareStored(value(at, column), key) == 0)
         return -1;
-    return int(at - m_rows.cbegin());
+    return at;
 }
 
 void RegisterList::replaceRow(int row, const Values &values)
 {
-    m_rows[row] = values;
+    m_written.append(values);
+    m_order[row] = ~int(m_written.size() - 1);
     emit dataChanged(index(row, 0), index(row, int(m_names.size()) - 1));
 }
 
 void RegisterList::insertRowAt(int row, const Values &values)
 {
     beginInsertRows({}, row, row);
-    m_rows.insert(row, values);
+    m_written.append(values);
+    m_order.insert(row, ~int(m_written.size() - 1));
     endInsertRows();
 }
 
 void RegisterList::removeRowAt(int row)
 {
     beginRemoveRows({}, row, row);
-    m_rows.removeAt(row);
+    m_order.removeAt(row);
     endRemoveRows();
 }

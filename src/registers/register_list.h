@@ -1,16 +1,17 @@
 #pragma once
-// The list a register shows: every row of its list query, read once and held
-// by value so that the query's statement is finished (the file is shared: an
-// open statement would hold a lock against the other workstations). A save
-// puts its one row in place instead of reading the list again.
+// The list a register shows: every row of its list query, read to its end
+// at once so that the statement is finished (the file is shared: an open
+// statement would hold a lock against the other workstations), and kept in
+// the query's own row cache. A save puts its one row in place instead of
+// reading the list again: rows written since the read are held apart, and
+// the list's order says which row stands where.
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
-
-class QSqlQuery;
 
 class RegisterList : public QAbstractTableModel {
     Q_OBJECT
@@ -19,8 +20,9 @@ public:
 
     explicit RegisterList(QObject *parent = nullptr);
 
-    // Every row of the executed query, replacing what the list held.
-    void read(QSqlQuery &query);
+    // Every row of the executed query (not forward-only), replacing what the
+    // list held; the list keeps the query.
+    void read(QSqlQuery &&query);
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -32,7 +34,7 @@ public:
     // The column called name (without regard to case, as the database names
     // columns), or -1.
     int columnOf(const QString &name) const;
-    const QVariant &value(int row, int column) const { return m_rows.at(row).at(column); }
+    QVariant value(int row, int column) const;
     // One row with its column names; empty out of range.
     QSqlRecord record(int row) const;
     // The values of the first row of query (the columns of the list), false
@@ -58,7 +60,11 @@ public:
     static int compareStored(const QVariant &a, const QVariant &b);
 
 private:
+    int lowerBound(int column, const QVariant &key) const;
+
     QStringList m_names;
-    QList<Values> m_rows;
+    mutable QSqlQuery m_read;   // the rows as read, in its cache
+    QList<int> m_order;         // a row of m_read, or ~n for m_written[n]
+    QList<Values> m_written;
     QHash<int, QVariant> m_headers;
 };

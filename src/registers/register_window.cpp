@@ -220,13 +220,12 @@ QString RegisterWindow::listSelect() const { return QStringLiteral("SELECT * FRO
 bool RegisterWindow::readList(bool loud)
 {
     QSqlQuery q(Database1.handle());
-    q.setForwardOnly(true);
     if (!q.exec(listSelect() + QStringLiteral(" ORDER BY ") + listOrder())) {
         if (loud)
             prompts().error(q.lastError().text());
         return false;
     }
-    m_list->read(q);
+    m_list->read(std::move(q));
     listRead();
     return true;
 }
@@ -551,12 +550,11 @@ void RegisterWindow::readSearchGrid()
 void RegisterWindow::readGrid(const QString &sql)
 {
     QSqlQuery q(Database1.handle());
-    q.setForwardOnly(true);
     if (!q.exec(sql)) {
         prompts().error(q.lastError().text());
         return;
     }
-    m_searchList->read(q);
+    m_searchList->read(std::move(q));
     m_searchList->setHeaderData(0, Qt::Horizontal, codeCaption());
     m_searchList->setHeaderData(1, Qt::Horizontal, nameCaption());
 }
