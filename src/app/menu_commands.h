@@ -11,4 +11,6 @@ void connectDevices(TMAIN *main);    // cash drawer
 void connectPeople(TMAIN *main);     // customer, supplier and employee registers, employee printout
 void connectProducts(TMAIN *main);   // products, utilities, price levels
 void connectTenancy(TMAIN *main);    // numbering, rooms, contracts
+void connectDocuments(TMAIN *main);  // bills of stays, services and sales
+void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
 }
