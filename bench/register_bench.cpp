@@ -32,7 +32,7 @@ namespace {
 using BenchFixture::CApi;
 using BenchFixture::Facts;
 
-const BenchFixture::Params kSizes[] = {{500, 5000, 1}, {5000, 50000, 1}};
+const BenchFixture::Params kSizes[] = {{500, 5000, 0}, {5000, 50000, 0}};
 
 const QString kCustomerList = QStringLiteral("SELECT * FROM customer ORDER BY cust_no");
 const QString kSearchGrid = QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY cust_name");
