@@ -34,7 +34,9 @@ using BenchFixture::Facts;
 
 const BenchFixture::Params kSizes[] = {{500, 5000, 0}, {5000, 50000, 0}};
 
-const QString kCustomerList = QStringLiteral("SELECT * FROM customer ORDER BY cust_no");
+const QString kCustomerList = QStringLiteral(
+    "SELECT cust_no, cust_name, cust_card, cust_birth, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax,"
+    " cust_email, cust_cre, cust_disc, cust_group, cust_com FROM customer ORDER BY cust_no");
 const QString kSearchGrid = QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY cust_name");
 const QString kRoomList = QStringLiteral(
     "SELECT acc_index, accessory_no, accessory_name, acc_price1, tax_rate, accessory_no || '.jpg' AS photo_file,"
@@ -184,6 +186,7 @@ void BM_CustAddSave_Window(benchmark::State &state)
 {
     Folder f(int(state.range(0)), true);
     auto *w = openChild<TRef_Cust_Sql>();
+    const int before = w->rowCount();
     int n = 0;
     for (auto _ : state) {
         w->addClick();
@@ -191,7 +194,7 @@ void BM_CustAddSave_Window(benchmark::State &state)
         w->nameEdit->setText(QStringLiteral("ลูกค้าใหม่ %1").arg(++n));
         w->Button8Click();
     }
-    if (w->isEditState())
+    if (w->isEditState() || w->rowCount() != before + n)
         state.SkipWithError("save refused");
     label(state, f);
     closeWindow(w);
@@ -211,7 +214,8 @@ void BM_CustAddSave_CApi(benchmark::State &state)
                              " cust_add4, cust_zip, cust_tel, cust_fax, cust_email, cust_cre, cust_disc, cust_group,"
                              " cust_com) VALUES (:p, '', :n, '', '', '', '', '', '', '', '', 'สด', 0, '', 0)"),
               {{":p", code}, {":n", QStringLiteral("ลูกค้าใหม่ %1").arg(n)}});
-        c.run(QStringLiteral("SELECT * FROM customer WHERE cust_no = :p"), {{":p", code}});
+        c.run(kCustomerList.left(kCustomerList.indexOf(QStringLiteral(" ORDER BY"))) + QStringLiteral(" WHERE cust_no = :p"),
+              {{":p", code}});
     }
     label(state, f);
 }
@@ -247,7 +251,8 @@ void BM_CustEditSave_CApi(benchmark::State &state)
                              " cust_email = '', cust_cre = 'สด', cust_disc = 0, cust_group = '', cust_com = 0"
                              " WHERE cust_no = :p"),
               {{":p", code}, {":t", QStringLiteral("08%1").arg(++n)}});
-        c.run(QStringLiteral("SELECT * FROM customer WHERE cust_no = :p"), {{":p", code}});
+        c.run(kCustomerList.left(kCustomerList.indexOf(QStringLiteral(" ORDER BY"))) + QStringLiteral(" WHERE cust_no = :p"),
+              {{":p", code}});
     }
     label(state, f);
 }
