@@ -170,6 +170,19 @@ void BM_CustSearchByName_Window(benchmark::State &state)
     closeWindow(w);
 }
 
+// A beginning no name has: the whole name column is looked through.
+void BM_CustSearchMissing_Window(benchmark::State &state)
+{
+    Folder f(int(state.range(0)), false);
+    auto *w = openChild<TRef_Cust_Sql>();
+    w->searchClick();
+    w->searchText->setText(QStringLiteral("ไม่มีชื่อนี้"));
+    for (auto _ : state)
+        w->searchConfirm();
+    label(state, f);
+    closeWindow(w);
+}
+
 void BM_CustSearchByName_CApi(benchmark::State &state)
 {
     Folder f(int(state.range(0)), false);
@@ -331,6 +344,7 @@ BENCHMARK(BM_CustSearchPanel_Window) SIZES;
 BENCHMARK(BM_CustSearchPanel_CApi) SIZES;
 BENCHMARK(BM_CustSearchByName_Window) SIZES;
 BENCHMARK(BM_CustSearchByName_CApi) SIZES;
+BENCHMARK(BM_CustSearchMissing_Window) SIZES;
 BENCHMARK(BM_CustAddSave_Window) SIZES;
 BENCHMARK(BM_CustAddSave_CApi) SIZES;
 BENCHMARK(BM_CustEditSave_Window) SIZES;

@@ -205,14 +205,20 @@ int RegisterList::lowerBound(int column, const QVariant &key) const
     return lo;
 }
 
-int RegisterList::find(int column, const QString &text, bool prefix, bool sorted) const
+int RegisterList::find(int column, const QString &text, bool prefix, bool sorted, int firstRows) const
 {
     if (column < 0)
         return -1;
-    const int rows = int(m_order.size());
-    if (!prefix && sorted) {
+    const int rows = firstRows < 0 ? int(m_order.size()) : std::min(firstRows, int(m_order.size()));
+    if (sorted) {
+        // The rows beginning with text stand together from the first one
+        // not below it.
         const QVariant key(text);
         const int at = lowerBound(column, key);
+        if (prefix) {
+            const QVariant v = at < rows ? value(at, column) : QVariant();
+            return textOf(v) && textOf(v)->startsWith(text, Qt::CaseSensitive) ? at : -1;
+        }
         if (at < rows && compareStored(value(at, column), key) == 0)
             return at;
     }

@@ -42,10 +42,11 @@ public:
     bool valuesOf(QSqlQuery &query, Values &values) const;
 
     // The row whose column equals text without regard to case (prefix:
-    // begins with text, with regard to case); -1 when none. sortedBy says the
-    // list is in the database's order of that column, so an exact code is
-    // found by halving.
-    int find(int column, const QString &text, bool prefix, bool sorted) const;
+    // begins with text, with regard to case); -1 when none. sorted says the
+    // list is in the database's order of that column, so an exact code or a
+    // beginning is found by halving. firstRows (when not -1) looks through
+    // that many rows only.
+    int find(int column, const QString &text, bool prefix, bool sorted, int firstRows = -1) const;
     // Where a row with key in column goes in a list in the database's order
     // of that column; -1 when a row with an equal key holds the place (the
     // database orders equal keys its own way).

@@ -285,7 +285,46 @@ void RegisterWindow::showCurrent()
 int RegisterWindow::findRow(const QString &column, const QString &text, bool prefix) const
 {
     const bool sorted = column.compare(listOrder(), Qt::CaseInsensitive) == 0;
-    return m_list->find(m_list->columnOf(column), text, prefix, sorted);
+    const int col = m_list->columnOf(column);
+    if (prefix && !sorted) {
+        // A beginning many rows share is found near the top; a rare one is
+        // asked of the column's index rather than looked for row by row.
+        const int near = m_list->find(col, text, true, false, kRowsLookedThrough);
+        if (near >= 0)
+            return near;
+        const int found = findByBeginning(column, text);
+        if (found != kNotAsked)
+            return found;
+    }
+    return m_list->find(col, text, prefix, sorted);
+}
+
+int RegisterWindow::findByBeginning(const QString &column, const QString &text) const
+{
+    // The values beginning with text are the range [text, text with its
+    // last character one higher) of the column's index; the first of their
+    // rows in the list's order is asked of the file and found in the list by
+    // its code. A row the list does not hold yet is looked for in the list.
+    const int col = m_list->columnOf(column);
+    const char16_t last = text.isEmpty() ? 0 : text.back().unicode();
+    if (col < 0 || listOrder().compare(codeColumn(), Qt::CaseInsensitive) != 0 || last == 0 || last >= 0xD800)
+        return kNotAsked;
+    QString above = text;
+    above.back() = QChar(char16_t(last + 1));
+    QVariant code;
+    try {
+        code = Database1.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= :lo AND %3 < :hi ORDER BY %1 LIMIT 1")
+                                    .arg(codeColumn(), tableName(), column),
+                                {{QStringLiteral(":lo"), text}, {QStringLiteral(":hi"), above}});
+    } catch (const DbError &) {
+        return kNotAsked;
+    }
+    if (!code.isValid() || code.isNull())
+        return -1;
+    const int row = findRow(codeColumn(), code.toString(), false);
+    if (row >= 0 && m_list->value(row, col).toString().startsWith(text, Qt::CaseSensitive))
+        return row;
+    return kNotAsked;
 }
 
 bool RegisterWindow::codeTaken(const QString &code) const

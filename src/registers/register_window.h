@@ -222,6 +222,12 @@ private:
     void moveFocusAfter(QWidget *box);
     // The saved row read back and put in its place in the list; its row.
     int placeSavedRow(const QString &code, bool adding);
+    // The first row whose column (not the list's order) begins with text,
+    // through the column's index; kNotAsked when the list must be looked
+    // through instead.
+    static constexpr int kNotAsked = -2;
+    static constexpr int kRowsLookedThrough = 512;
+    int findByBeginning(const QString &column, const QString &text) const;
 
     RegisterList *m_list = nullptr;
     RegisterList *m_searchList = nullptr;

@@ -84,6 +84,47 @@ TEST_F(RegisterRowsTest, ASavedRowStandsWhereTheListOrderPutsIt)
     w->searchText->setText("ผู้ขาย");
     w->searchConfirm();
     EXPECT_EQ(w->custNoEdit->text(), "S02");
+
+    // Rows another workstation adds meanwhile are not in the list until it
+    // is read again: the search stays within the list on display.
+    openSecondConnection()->exec("INSERT INTO supply (CUST_NO, CUST_NAME, CUST_CRE) VALUES ('S00', 'ผู้ขายอื่น', 'สด')");
+    w->setCurrentRow(3);
+    clickButton(w, "?");
+    w->searchText->setText("ผู้ขาย");
+    w->searchConfirm();
+    EXPECT_EQ(w->custNoEdit->text(), "S02");
+    w->searchText->setText("ไม่มีชื่อนี้");
+    w->searchConfirm();
+    EXPECT_EQ(w->custNoEdit->text(), "S02") << "nothing found: the row stays";
+}
+
+// A name far down a long list is found through the name's index, and only
+// among the rows the list holds.
+TEST_F(RegisterRowsTest, ANameFarDownALongListIsFound)
+{
+    exec("BEGIN");
+    for (int i = 1; i <= 1500; ++i)
+        addSupplier(QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')),
+                    i == 1400 ? QStringLiteral("ผู้ขายพิเศษ") : QStringLiteral("ร้าน %1").arg(i));
+    exec("COMMIT");
+    auto *w = openWindow<TRef_Supply_Sql>();
+    ASSERT_NE(w, nullptr);
+    clickButton(w, "?");
+    w->searchText->setText("ผู้ขายพ");
+    w->searchConfirm();
+    EXPECT_EQ(w->custNoEdit->text(), "S1400");
+
+    openSecondConnection()->exec(
+        "INSERT INTO supply (CUST_NO, CUST_NAME, CUST_CRE) VALUES ('S0000', 'ผู้ขายพิเศษ 2', 'สด')");
+    w->setCurrentRow(0);
+    w->searchConfirm();
+    EXPECT_EQ(w->custNoEdit->text(), "S1400") << "the other workstation's row is not in the list yet";
+    w->searchText->setText("ร้าน 1499");
+    w->searchConfirm();
+    EXPECT_EQ(w->custNoEdit->text(), "S1499");
+    w->searchText->setText("ไม่มีชื่อนี้");
+    w->searchConfirm();
+    EXPECT_EQ(w->custNoEdit->text(), "S1499");
 }
 
 TEST_F(RegisterRowsTest, ACodeDifferingOnlyInCaseIsStillADuplicate)
