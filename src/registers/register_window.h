@@ -171,7 +171,7 @@ protected:
     virtual QString stateRefusal() { return {}; }
     // Shows a refusal once the transaction has ended.
     virtual void showRefusal(const QString &message);
-    // After a good write, before the list is read again.
+    // After a good write, before the saved row takes its place in the list.
     virtual void afterWrite() {}
     // The row cancel puts on display: the last, else the remembered one.
     virtual bool cancelsToLastRow() const { return true; }
