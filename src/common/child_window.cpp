@@ -3,8 +3,11 @@
 #include "common/app_state.h"
 #include "platform/prompts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace {
 WindowHost::ShowFn showFn = nullptr;
@@ -13,12 +16,59 @@ QList<ChildWindow *> &openList()
     static QList<ChildWindow *> list;
     return list;
 }
+
+// Enter on a focused push button of a child window presses it, as Space
+// does: the windows' Enter chains end on their buttons. Qt presses a button
+// on Enter only inside dialogs, so one filter does it for the buttons of
+// every child window, whoever made them and whenever.
+class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || !inChildWindow(button))
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    // Dialogs opened over a child window keep their own default buttons.
+    static bool inChildWindow(const QWidget *w)
+    {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (qobject_cast<const ChildWindow *>(p))
+                return true;
+            if (p->isWindow())
+                return false;
+        }
+        return false;
+    }
+};
+
+void pressButtonsOnEnter()
+{
+    static QPointer<EnterPressesButtons> filter;
+    if (!filter) {
+        filter = new EnterPressesButtons(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
 }
 
 ChildWindow::ChildWindow(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     openList().append(this);
+    pressButtonsOnEnter();
 }
 
 ChildWindow::~ChildWindow()

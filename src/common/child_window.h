@@ -10,6 +10,7 @@
 //   shown, and on its first activation FormActivate() runs once;
 //   closed: FormClose() runs, the connection closes and the window frees
 //   itself.
+// Enter on a focused push button of the window presses it, as Space does.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:

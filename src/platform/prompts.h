@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <optional>
 
+class QDialog;
+
 // Message, confirmation and input boxes. Windows never call QMessageBox
 // directly: the live implementation shows real boxes, the tests install a
 // scripted one that records every text and answers from a queue.
@@ -36,4 +38,12 @@ public:
     bool confirm(const QString &text, const QString &title) override;
     std::optional<QString> input(const QString &title, const QString &label,
                                  const QString &initial) override;
+
+protected:
+    // Runs a box made ready, modally; the tests drive it by keys instead.
+    virtual void run(QDialog &box);
+
+private:
+    // Shows a message box with Thai button texts; the button pressed.
+    int showBox(int icon, const QString &title, const QString &text, int buttons, int defaultButton);
 };

@@ -1,7 +1,36 @@
 #include "platform/thai_date_edit.h"
 
+#include "platform/thai_calendar.h"
+
 namespace {
-constexpr int kEraOffset = 543;
+
+// Day, month and year as typed so far: up to 2, 2 and 4 digits between two
+// slashes. Whole when every part has all its digits and the day and month
+// are in their ranges, whether or not that day exists in that month: the
+// box then moves on to the next part, and only a date that exists is taken.
+QValidator::State shape(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() > 3)
+        return QValidator::Invalid;
+    static constexpr int kDigits[] = {2, 2, 4};
+    static constexpr int kMost[] = {31, 12, 9999};
+    bool whole = parts.size() == 3;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        if (part.size() > kDigits[i])
+            return QValidator::Invalid;
+        for (QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return QValidator::Invalid;
+        }
+        if (part.toInt() > kMost[i])
+            return QValidator::Invalid;
+        if (part.size() < kDigits[i] || (i < 2 && part.toInt() == 0))
+            whole = false;
+    }
+    return whole ? QValidator::Acceptable : QValidator::Intermediate;
+}
 
 QDate parse(const QString &text)
 {
@@ -14,7 +43,7 @@ QDate parse(const QString &text)
     const int y = t.mid(6, 4).toInt(&okY);
     if (!okD || !okM || !okY)
         return {};
-    return QDate(y - kEraOffset, m, d);
+    return QDate(y - kBuddhistEraOffset, m, d);
 }
 }
 
@@ -24,6 +53,7 @@ ThaiDateEdit::ThaiDateEdit(const QDate &date, QWidget *parent) : QDateEdit(date,
 {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
+    setCalendarWidget(new ThaiCalendar(this));
     // Let the widget re-render its text through textFromDateTime.
     setDate(date);
 }
@@ -45,18 +75,21 @@ QString ThaiDateEdit::textFromDateTime(const QDateTime &dateTime) const
     return QStringLiteral("%1/%2/%3")
         .arg(d.day(), 2, 10, QLatin1Char('0'))
         .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year() + kEraOffset, 4, 10, QLatin1Char('0'));
+        .arg(d.year() + kBuddhistEraOffset, 4, 10, QLatin1Char('0'));
 }
 
 QDateTime ThaiDateEdit::dateTimeFromText(const QString &text) const
 {
+    // A date that does not exist, or lies outside the box's range, is not
+    // taken: the box keeps its date and shows it again when left.
     const QDate d = parse(text);
-    return QDateTime(d.isValid() ? d : date(), QTime());
+    const bool taken = d.isValid() && d >= minimumDate() && d <= maximumDate();
+    return QDateTime(taken ? d : date(), QTime());
 }
 
 QValidator::State ThaiDateEdit::validate(QString &input, int &) const
 {
-    if (parse(input).isValid())
-        return QValidator::Acceptable;
-    return input.size() <= 10 ? QValidator::Intermediate : QValidator::Invalid;
+    return shape(input);
 }
+
+void ThaiDateEdit::fixup(QString &) const {}

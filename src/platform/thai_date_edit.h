@@ -18,4 +18,5 @@ protected:
     QString textFromDateTime(const QDateTime &dateTime) const override;
     QDateTime dateTimeFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
 };

@@ -2,6 +2,7 @@
 #include "harness/window_test.h"
 #include "platform/password_hash.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -89,6 +90,21 @@ TEST_F(LoginWindowTest, EnterMovesFromNameToPasswordToLogin)
     QTest::keyClick(w->Edit2, Qt::Key_Return);
     EXPECT_EQ(w->focusWidget(), w->Button1);
     EXPECT_EQ(App.UserLevel, 0) << "Enter only moves on";
+}
+
+TEST_F(LoginWindowTest, EnterOnTheLoginButtonLogsIn)
+{
+    Tpasswd_full *w = openWindow<Tpasswd_full>();
+    QApplication::setActiveWindow(w);
+    QTest::keyClicks(w->Edit1, QStringLiteral("admin"));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    QTest::keyClicks(w->Edit2, kAdminPassword);
+    QTest::keyClick(w->Edit2, Qt::Key_Return);
+    ASSERT_EQ(w->focusWidget(), w->Button1);
+    EXPECT_EQ(App.UserLevel, 0);
+    QTest::keyClick(w->Button1, Qt::Key_Return);
+    EXPECT_EQ(App.UserLevel, 1);
+    EXPECT_TRUE(w->Panel2->isVisibleTo(w));
 }
 
 TEST_F(LoginWindowTest, TheNameIsCaseBlindAndSetsTheLoginValues)

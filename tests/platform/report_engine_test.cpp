@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -702,4 +703,28 @@ TEST(ReportJobs, LivePreviewReleasesItsJobOnceWhenClosed)
         job->release();
         EXPECT_EQ(released, 1);
     }
+}
+
+TEST(ReportJobs, LivePreviewOpensAtThePagesWidth)
+{
+    Layout layout;
+    layout.detail(150).text("t", {0, 0, 10, 5}, "x");
+    layout.setRows(rowsFor({"A", "B", "C"}));
+    auto job = std::make_shared<PrintJob>(layout.render(), PrintMode::PreviewModeless);
+    ASSERT_GE(job->model().pages.size(), 2u);
+    LivePrintSink live;
+    live.submit(job);
+    QPrintPreviewDialog *dialog = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QPrintPreviewDialog *>(w); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    auto *view = dialog->findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(view->pageCount(), int(job->model().pages.size()));
+    dialog->reject();
+    runDeferredDeletes();
+    EXPECT_TRUE(job->isReleased());
 }

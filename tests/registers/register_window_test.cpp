@@ -336,6 +336,32 @@ TEST_F(RegisterWindowTest, EnterMovesThroughTheBoxesToSave)
     EXPECT_EQ(w->focusWidget(), w->saveButton);
 }
 
+TEST_F(RegisterWindowTest, EnterOnTheSaveButtonThatEndsTheChainSaves)
+{
+    auto *w = openWindow<TThing>();
+    QApplication::setActiveWindow(w);
+    w->addClick();
+    QTest::keyClicks(w->codeEdit, QStringLiteral("D4"));
+    QTest::keyClick(w->codeEdit, Qt::Key_Return);
+    QTest::keyClicks(w->nameEdit, QStringLiteral("date"));
+    QTest::keyClick(w->nameEdit, Qt::Key_Return);
+    QTest::keyClick(w->amountEdit, Qt::Key_Return);
+    ASSERT_EQ(w->focusWidget(), w->saveButton);
+    EXPECT_EQ(rowCount(QStringLiteral("thing")), 3) << "reaching the button saves nothing yet";
+    QTest::keyClick(w->saveButton, Qt::Key_Return);
+    EXPECT_EQ(nameOf(QStringLiteral("D4")), QStringLiteral("date"));
+    EXPECT_EQ(rowCount(QStringLiteral("thing")), 4);
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("normal"));
+
+    // The keypad's Enter and Space press a button too.
+    w->editButton->setFocus();
+    QTest::keyClick(w->editButton, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
+    w->cancelButton->setFocus();
+    QTest::keyClick(w->cancelButton, Qt::Key_Space);
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("normal"));
+}
+
 TEST_F(RegisterWindowTest, DuplicateOnLeavingTheCodeBoxDisablesSave)
 {
     auto *w = openWindow<TThing>();

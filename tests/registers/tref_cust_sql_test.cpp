@@ -321,6 +321,11 @@ TEST_F(CustTest, EnterRunsThroughTheBoxesAndTheGradeLeadsToSave)
     QTest::keyClick(w->groupEdit, Qt::Key_Return);
     EXPECT_EQ(w->focusWidget(), w->saveButton);
     EXPECT_EQ(w->creditBox->count(), 16);   // Enter added nothing to the list
+
+    w->nameEdit->setText("สมศรี รักงาน");
+    QTest::keyClick(w->saveButton, Qt::Key_Return);
+    EXPECT_EQ(rowCount("customer", "cust_name = :n", {{":n", "สมศรี รักงาน"}}), 1) << "Enter on save saves";
+    EXPECT_EQ(w->RegisterMode, "normal");
 }
 
 // --- search

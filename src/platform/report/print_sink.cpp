@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 namespace report {
@@ -67,6 +68,9 @@ void LivePrintSink::submit(const PrintJobPtr &job)
                                                          : job->model().jobName);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [job](QPrinter *p) { printModel(*p, job->model()); });
+    // A whole page in view is too small to read; the page's width is not.
+    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+        view->fitToWidth();
     // The preview's print button prints on the chosen printer and accepts
     // the dialog; closing it any other way rejects it.
     QObject::connect(dialog, &QDialog::finished, dialog, [job, printer](int result) {
