@@ -192,6 +192,7 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectPeople(main);
     MenuCommands::connectProducts(main);
     MenuCommands::connectTenancy(main);
+    MenuCommands::connectBatchPrint(main);
 }
 
 void MainMenu::lockForNobody(TMAIN *main)

@@ -11,4 +11,5 @@ void connectDevices(TMAIN *main);    // cash drawer
 void connectPeople(TMAIN *main);     // customer, supplier and employee registers, employee printout
 void connectProducts(TMAIN *main);   // products, utilities, price levels
 void connectTenancy(TMAIN *main);    // numbering, rooms, contracts
+void connectBatchPrint(TMAIN *main); // batch printing of unpaid invoices
 }
