@@ -18,7 +18,7 @@ const QString kUnpaid = QStringLiteral("SELECT count(*) FROM invoice WHERE fg_en
 // Makes a small folder in a temporary cache: the generator's own speed.
 void BM_MakeFolder(benchmark::State &state)
 {
-    const Params p{int(state.range(0)), 0, int(state.range(1))};
+    const Params p{int(state.range(0)), int(state.range(1)), int(state.range(2))};
     BenchFixture::Facts facts;
     QTemporaryDir cache;
     const QByteArray before = qgetenv("ROOMVARN_BENCH_DATA");
@@ -31,9 +31,10 @@ void BM_MakeFolder(benchmark::State &state)
         qputenv("ROOMVARN_BENCH_DATA", before);
     state.counters["bills"] = facts.bills;
     state.counters["lines"] = facts.lines;
+    state.counters["customers"] = facts.customers;
     state.counters["lines_per_s"] = benchmark::Counter(double(facts.lines), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_MakeFolder)->Args({50, 1})->Args({50, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MakeFolder)->Args({50, 0, 1})->Args({50, 0, 3})->Args({500, 5000, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UnpaidCount_Db(benchmark::State &state)
 {

@@ -192,6 +192,8 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectPeople(main);
     MenuCommands::connectProducts(main);
     MenuCommands::connectTenancy(main);
+    MenuCommands::connectDocuments(main);
+    MenuCommands::connectTenancyReports(main);
     MenuCommands::connectBatchPrint(main);
 }
 

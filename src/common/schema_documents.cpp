@@ -52,6 +52,10 @@ QStringList schemaDocuments()
     s << headerTable(QStringLiteral("invoice"), true) << lineTable(QStringLiteral("invoice1"));
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_room ON invoice (accessory_no, fg_end)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_book_id ON invoice (book_id)");
+    // The unpaid bills, in number order, and the bills by the day their stay
+    // began, in whatever date or date-time form time_begin holds.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_stay_start ON invoice (date(time_begin))");
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
     s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));

@@ -8,28 +8,17 @@
 #include "platform/prompts.h"
 #include "platform/report/layout.h"
 #include "platform/shell.h"
+#include "tenancy/gate_relay.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QSqlQueryModel>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kDone = QStringLiteral("ทำรายการเสร็จแล้ว ... ");
-
-// The relay port of a gate as its port file holds it: the text up to the
-// first line break; "0" (no relay) when the file cannot be read.
-QString gatePort(const QString &fileName)
-{
-    QByteArray data;
-    if (!Files::readAll(Files::findCaseBlind(App.AppPath, fileName), data))
-        return QStringLiteral("0");
-    const QString text = QString::fromLatin1(data);
-    return text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
-}
 
 } // namespace
 
@@ -91,7 +80,8 @@ void Tprint_recieve::FormCreate()
     App.GateSlipSkip = false;
     App.GateRelayOn = App.RelayPort != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
     const bool in = App.GateDirection == 1;
-    const QString port = gatePort(in ? QStringLiteral("App_Gate_In.txt") : QStringLiteral("App_Gate_Out.txt"));
+    const QString port = GateRelay::readPortFile(
+        Files::findCaseBlind(App.AppPath, in ? QStringLiteral("App_Gate_In.txt") : QStringLiteral("App_Gate_Out.txt")));
     (in ? App.GateInPort : App.GateOutPort) = port;
     Label10->setText(port != QLatin1String("0") ? QStringLiteral("CONTROL = ON") : QStringLiteral("CONTROL = OFF"));
     Label9->setText(App.UseSound != QLatin1String("0") ? QStringLiteral("SOUND = ON") : QStringLiteral("SOUND = OFF"));

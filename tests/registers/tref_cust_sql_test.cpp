@@ -1,12 +1,12 @@
 #include "common/partner_pick.h"
 #include "harness/recording_print_sink.h"
 #include "harness/window_test.h"
+#include "harness/zbar.h"
 #include "platform/password_hash.h"
 #include "platform/report/painter.h"
 #include "registers/tref_cust_sql.h"
 
 #include <QComboBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QImage>
@@ -588,11 +588,7 @@ TEST_F(CardTest, CardBarcodeDecodesToTheCode)
     QTemporaryDir dir;
     const QString png = dir.filePath("card.png");
     ASSERT_TRUE(report::writePng(m, 0, png, 300));
-    QProcess zbar;
-    zbar.start("zbarimg", {"--quiet", "--raw", "-Sdisable", "-Scode39.enable", png});
-    ASSERT_TRUE(zbar.waitForFinished(20000));
-    const QString decoded = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-    EXPECT_EQ(decoded, QString("0000007") + barcode::code39CheckCharacter("0000007"));
+    EXPECT_EQ(zbarRead(png, "code39"), QString("0000007") + barcode::code39CheckCharacter("0000007"));
 }
 
 TEST_F(CustTest, EnvelopeNamesTheCurrentCustomerWithTheAddressReadByCode)

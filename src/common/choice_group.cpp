@@ -1,4 +1,4 @@
-#include "app/settings_choice_group.h"
+#include "common/choice_group.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-SettingsChoiceGroup::SettingsChoiceGroup(const QString &caption, const QStringList &items, QWidget *parent)
+ChoiceGroup::ChoiceGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent), m_group(new QButtonGroup(this))
 {
     auto *v = new QVBoxLayout(this);
@@ -19,11 +19,12 @@ SettingsChoiceGroup::SettingsChoiceGroup(const QString &caption, const QStringLi
         m_items << b;
         v->addWidget(b);
     }
+    connect(m_group, &QButtonGroup::idClicked, this, &ChoiceGroup::chosen);
 }
 
-int SettingsChoiceGroup::index() const { return m_group->checkedId(); }
+int ChoiceGroup::index() const { return m_group->checkedId(); }
 
-void SettingsChoiceGroup::setIndex(int i)
+void ChoiceGroup::setIndex(int i)
 {
     if (m_items.isEmpty())
         return;

@@ -1,0 +1,11 @@
+#include "app/menu_commands.h"
+
+#include "app/window_factory.h"
+#include "documents/tmobile.h"
+
+// The stay, service and sales document window serves the single-instance
+// commands for new and for existing bills.
+void MenuCommands::connectDocuments(TMAIN *)
+{
+    WindowFactory::provide<Tmobile>(QStringLiteral("Tmobile"));
+}

@@ -1,0 +1,34 @@
+#include "app/menu_commands.h"
+
+#include "app/tmain.h"
+#include "common/app_state.h"
+#include "common/child_window.h"
+#include "tenancy/trep_no_paid.h"
+#include "tenancy/trep_room_status.h"
+#include "tenancy/trepbooking_aspire.h"
+#include "tenancy/trepbooking_lock.h"
+
+#include <QAction>
+
+namespace {
+template <class F> void onCommand(TMAIN *main, const char *name, F &&f)
+{
+    if (QAction *a = main->action(QLatin1String(name)))
+        QObject::connect(a, &QAction::triggered, main, std::forward<F>(f));
+}
+}
+
+void MenuCommands::connectTenancyReports(TMAIN *main)
+{
+    onCommand(main, "mmrep_booking_lock", [] {
+        App.BookingReportMode = QStringLiteral("1");
+        openChild<Trepbooking_lock>();
+    });
+    onCommand(main, "mmrep_ever_booking_lock", [] {
+        App.BookingReportMode = QStringLiteral("0");
+        openChild<Trepbooking_lock>();
+    });
+    onCommand(main, "mmroom_expire", [] { openChild<Trepbooking_aspire>(); });
+    onCommand(main, "mm_rep_room_status", [] { openChild<Trep_room_status>(); });
+    onCommand(main, "mmnopaid", [] { openChild<Trep_no_paid>(); });
+}

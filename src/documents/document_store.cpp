@@ -1,0 +1,252 @@
+#include "documents/document_store.h"
+
+#include "common/kelufunc.h"
+#include "platform/clock.h"
+#include "platform/db.h"
+
+#include <QStringList>
+
+namespace DocumentStore {
+
+namespace {
+
+const QString kOpen = QStringLiteral("1");
+
+// The columns a header save writes and the header value each takes. The
+// first group is written by a new bill only: its number, its contract and
+// room price, the time of its first save, the values the window carries
+// unchanged, and the account and timing flags; a changed header keeps them.
+struct Column {
+    const char *name;
+    QVariant (*value)(const BillHeader &);
+};
+
+#define COL(column, member) {column, [](const BillHeader &h) { return QVariant(h.member); }}
+
+const Column kNewOnly[] = {
+    COL("inv_no", invNo),       COL("of_no", ofNo),           COL("ret_no", retNo),     COL("ref_bill", refBill),
+    COL("inv_time", invTime),   COL("accessory_price", accessoryPrice), COL("book_id", bookId),
+    COL("time_all", timeAll),   COL("warn_date", warnDate),   COL("ret_date", retDate), COL("cash", cash),
+    COL("get_bill", getBill),   COL("get_money", getMoney),   COL("fg_money", fgMoney), COL("money_ok", moneyOk),
+    COL("fp", fp),              COL("fg_bye", fgBye),         COL("fg_clear", fgClear), COL("fg_time", fgTime),
+    COL("timer", timer),
+};
+
+const Column kEntered[] = {
+    COL("p_bill", pBill),         COL("inv_type", invType),     COL("inv_date", invDate),
+    COL("accessory_no", accessoryNo), COL("time_begin", timeBegin), COL("time_end", timeEnd),
+    COL("cust_no", custNo),       COL("cust_name", custName),   COL("cust_card", custCard),
+    COL("cust_birth", custBirth), COL("sale_no", saleNo),       COL("sale_name", saleName),
+    COL("ref_order", refOrder),   COL("tax_rate", taxRate),     COL("total", total),
+    COL("tax", tax),              COL("sum_total", sumTotal),   COL("due_date", dueDate),
+    COL("fg_bill", fgBill),       COL("fg_ok", fgOk),           COL("cust_cre", custCre),
+    COL("cust_disc", custDisc),   COL("cust_com", custCom),     COL("earn", earn),
+    COL("discount", discount),    COL("fg_end", fgEnd),
+    COL("rem", rem),
+};
+
+#undef COL
+
+QString param(const char *column) { return QLatin1Char(':') + QLatin1String(column); }
+
+template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h, QStringList &names, QVariantMap &params)
+{
+    for (const Column &c : columns) {
+        names << QLatin1String(c.name);
+        params.insert(param(c.name), c.value(h));
+    }
+}
+
+QString timeOfSave()
+{
+    return PadTimeText(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
+}
+
+} // namespace
+
+BillHeader BillHeader::fromRecord(const QSqlRecord &r)
+{
+    auto text = [&r](const char *c) { return r.value(QLatin1String(c)).toString(); };
+    auto number = [&r](const char *c) { return r.value(QLatin1String(c)).toDouble(); };
+    auto whole = [&r](const char *c) { return r.value(QLatin1String(c)).toInt(); };
+    BillHeader h;
+    h.invNo = text("inv_no");
+    h.ofNo = text("of_no");
+    h.retNo = text("ret_no");
+    h.refBill = text("ref_bill");
+    h.pBill = text("p_bill");
+    h.invType = text("inv_type");
+    h.invDate = text("inv_date");
+    h.invTime = text("inv_time");
+    h.accessoryNo = text("accessory_no");
+    h.accessoryPrice = number("accessory_price");
+    h.bookId = r.value(QStringLiteral("book_id")).toLongLong();
+    h.timeBegin = text("time_begin");
+    h.timeAll = number("time_all");
+    h.timeEnd = text("time_end");
+    h.warnDate = text("warn_date");
+    h.retDate = text("ret_date");
+    h.custNo = text("cust_no");
+    h.custName = text("cust_name");
+    h.custCard = text("cust_card");
+    h.custBirth = text("cust_birth");
+    h.saleNo = text("sale_no");
+    h.saleName = text("sale_name");
+    h.refOrder = text("ref_order");
+    h.taxRate = number("tax_rate");
+    h.total = number("total");
+    h.tax = number("tax");
+    h.sumTotal = number("sum_total");
+    h.cash = number("cash");
+    h.dueDate = text("due_date");
+    h.getBill = text("get_bill");
+    h.fgBill = whole("fg_bill");
+    h.getMoney = text("get_money");
+    h.fgMoney = whole("fg_money");
+    h.moneyOk = text("money_ok");
+    h.fgOk = whole("fg_ok");
+    h.custCre = text("cust_cre");
+    h.custDisc = number("cust_disc");
+    h.custCom = number("cust_com");
+    h.earn = number("earn");
+    h.discount = number("discount");
+    h.fp = text("fp");
+    h.fgEnd = text("fg_end");
+    h.fgBye = text("fg_bye");
+    h.fgClear = text("fg_clear");
+    h.fgTime = text("fg_time");
+    h.timer = text("timer");
+    h.rem = text("rem");
+    h.fgTypePrice = text("fg_type_price");
+    h.remPrice = text("rem_price");
+    h.accIndex = r.value(QStringLiteral("acc_index")).toLongLong();
+    return h;
+}
+
+void BillHeader::setTotals(const DocumentTotals &t)
+{
+    total = t.total;
+    discount = t.discount;
+    tax = t.tax;
+    sumTotal = t.sumTotal;
+}
+
+SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header, const QString &firstNumber)
+{
+    SaveResult result;
+    Transaction tx(db);
+    const QString stored = DocumentNumbers::readCounter(db, kind);
+    DocumentNumbers::NewNumber n;
+    if (!DocumentNumbers::needsFirstNumber(stored, head))
+        n = DocumentNumbers::nextAfter(stored);
+    else if (!firstNumber.isEmpty())
+        n = DocumentNumbers::fromFirstNumber(head, firstNumber);
+    else {
+        result.outcome = Outcome::NeedsFirstNumber;
+        return result;
+    }
+    if (!n.valid) {
+        result.outcome = Outcome::NumberInvalid;
+        return result;
+    }
+    DocumentNumbers::writeCounter(db, kind, n.number);
+
+    BillHeader row = header;
+    row.invNo = n.number;
+    row.invTime = timeOfSave();
+    row.cash = 0;
+    row.fgClear = kOpen;
+    row.fgTime = kOpen;
+    QStringList names;
+    QVariantMap params;
+    bindAll(kNewOnly, row, names, params);
+    bindAll(kEntered, row, names, params);
+    QStringList values;
+    for (const QString &name : names)
+        values << QLatin1Char(':') + name;
+    db.exec(QStringLiteral("INSERT INTO invoice (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+            params);
+    db.exec(QStringLiteral("UPDATE accessory SET fg_use = :used WHERE accessory_no = :room"),
+            {{QStringLiteral(":used"), kOpen}, {QStringLiteral(":room"), row.accessoryNo}});
+    tx.commit();
+    result.number = n.number;
+    return result;
+}
+
+Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header)
+{
+    QStringList names;
+    QVariantMap params;
+    bindAll(kEntered, header, names, params);
+    QStringList sets;
+    for (const QString &name : names)
+        sets << name + QStringLiteral(" = :") + name;
+    params.insert(QStringLiteral(":key"), invNo);
+    Transaction tx(db);
+    if (db.execCount(QStringLiteral("UPDATE invoice SET %1 WHERE inv_no = :key").arg(sets.join(QStringLiteral(", "))), params) == 0)
+        return Outcome::Missing;
+    tx.commit();
+    return Outcome::Done;
+}
+
+Outcome deleteBill(const Db &db, const QString &invNo, const DocumentNumbers::Prefixes &prefixes)
+{
+    Transaction tx(db);
+    if (lineCount(db, invNo) > 0)
+        return Outcome::HasLines;
+    if (db.execCount(QStringLiteral("DELETE FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}}) == 0)
+        return Outcome::Missing;
+    DocumentNumbers::rebuildCountersIn(db, prefixes);
+    tx.commit();
+    return Outcome::Done;
+}
+
+BillHeader bill(const Db &db, const QString &invNo, bool *found)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}});
+    const bool any = q.next();
+    if (found)
+        *found = any;
+    return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
+}
+
+std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo)
+{
+    std::vector<TotalsLine> lines;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM invoice1 WHERE inv_no = :no"
+                                         " ORDER BY pro_type, auto"),
+                          {{QStringLiteral(":no"), invNo}});
+    while (q.next())
+        lines.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+    return lines;
+}
+
+int lineCount(const Db &db, const QString &invNo)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM invoice1 WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}}).toInt();
+}
+
+QVariantMap activeContract(const Db &db, const QString &roomNo, const QDate &today)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM h_booking_detail WHERE room_no = :room AND fg_book = :active"
+                                         " ORDER BY (book_beg <= :today AND book_end >= :today) DESC, book_id DESC LIMIT 1"),
+                          {{QStringLiteral(":room"), roomNo},
+                           {QStringLiteral(":active"), kOpen},
+                           {QStringLiteral(":today"), today.toString(Qt::ISODate)}});
+    QVariantMap row;
+    if (!q.next())
+        return row;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        row.insert(r.fieldName(i).toLower(), r.value(i));
+    return row;
+}
+
+QString saleNoByName(const Db &db, const QString &saleName)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT sale_no FROM sale WHERE sale_name = :name LIMIT 1"),
+                                 {{QStringLiteral(":name"), saleName}});
+    return v.isNull() ? QStringLiteral("0") : v.toString();
+}
+
+}  // namespace DocumentStore

@@ -1,0 +1,932 @@
+#include "documents/tmobile.h"
+
+#include "common/app_state.h"
+#include "common/billing_key.h"
+#include "common/credit_terms.h"
+#include "common/help_files.h"
+#include "common/kelufunc.h"
+#include "documents/tmobile_parts.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+#include "platform/thai_date_edit.h"
+#include "platform/wait_cursor.h"
+#include "registers/navigator.h"
+#include "registers/register_boxes.h"
+#include "registers/tref_cust_sql.h"
+#include "tenancy/contract_store.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QRandomGenerator>
+
+using namespace MobileParts;
+
+namespace {
+
+const QString kCash = QStringLiteral("สด");
+const QString kSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
+const QString kDeleteLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
+const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
+
+} // namespace
+
+// --- creation, activation, close
+
+void Tmobile::FormCreate()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(2, 1);
+    ToolBar1->hide();
+    PageControl1->hide();
+}
+
+void Tmobile::FormActivate()
+{
+    WaitCursor wait;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(2, 1);
+    m_entryMode = App.DocEntryMode;
+    PageControl1->setCurrentWidget(TabSheet1);
+    ToolBar1->show();
+    Panel20->hide();
+    LockHeaderBoxes();
+
+    m_kind = App.DocKind;
+    DocMode = kNormal;
+    SetMode();
+    m_supervisorUnlock = false;
+
+    setStayDates(Clock::today(), Clock::today());
+    contractNoLabel->clear();
+    remarkBox->clear();
+
+    try {
+        m_settings = SystemSettings::read(Database1);
+        m_prefixes = DocumentNumbers::readPrefixes(Database1);
+        m_thresholds = PriceThresholds::read(Database1);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    m_typeVat = m_settings.text(QStringLiteral("TYPE_VAT"));
+    m_timeBeg = m_settings.text(QStringLiteral("TIME_BEG"));
+    m_timeEnd = m_settings.text(QStringLiteral("TIME_END"));
+    App.AccessoryName = m_settings.text(QStringLiteral("ACCESSORY_NAME"));
+    App.PrintCopy = m_settings.integer(QStringLiteral("PRINT_COPY"));
+
+    roomLabel->setText(QStringLiteral("เลข") + App.AccessoryName);
+    accountMark->setVisible(m_entryMode == QLatin1String("0"));
+    accountMarkLabel->setVisible(m_entryMode == QLatin1String("0"));
+    PageControl2->setCurrentWidget(m_settings.text(QStringLiteral("TIMMER")) != QLatin1String("0") ? stayPage : brandPage);
+
+    const QString haveVat = m_settings.text(QStringLiteral("HAVE_VAT"));
+    if (m_kind % 2 == 1 && m_kind >= 1 && m_kind <= 7 && haveVat == QLatin1String("1"))
+        m_kind += 1;
+    App.DocKind = m_kind;
+    m_head = DocumentNumbers::headOf(m_kind == 1 ? 1 : 2, m_prefixes);
+
+    App.MobileIsOpen = true;
+    brandPicture->setPixmap(QPixmap(Files::join(App.AppPath, QStringLiteral("brand.jpg"))));
+
+    showKindCaptions();
+    InitButtons();
+    grandTotalPanel->show();
+    ComboBox1->setEditText(QStringLiteral("    "));
+
+    fillSalesBox();
+    FillRoomList(roomFilter());
+
+    contractNoLabel->clear();
+    roomPriceLabel->clear();
+    Button23->setEnabled(m_entryMode == QLatin1String("1"));
+    deleteBillButton->setVisible(App.UserLevel <= 3);
+    SpeedButton4->setEnabled(m_hasDoc);
+    ComboBox1->setEditText(m_hasDoc ? m_header.custCre : QStringLiteral("    "));
+
+    PageControl1->show();
+    loadingPanel->hide();
+    ComboBox2->setFocus();
+}
+
+void Tmobile::FormClose()
+{
+    App.MobileIsOpen = false;
+    for (QSqlQueryModel *m : {m_billList, Table4, searchModel})
+        m->clear();
+}
+
+void Tmobile::SpeedButton2Click() { closeWindow(); }
+
+void Tmobile::showKindCaptions()
+{
+    struct Captions {
+        const char *title, *code, *name, *invoice, *receipt, *set;
+    };
+    static const Captions kCaptions[] = {
+        {" การเข้าพัก - บริการ ", "รหัสลูกค้า", "ชื่อลูกค้า", "ใบแจ้งหนี้", "ใบเสร็จ", "------"},
+        {" การเข้าพัก - บริการ ", "รหัสลูกค้า", "ชื่อลูกค้า", "ใบแจ้งหนี้", "ใบเสร็จ/กำกับ", "เอกสารชุด"},
+        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------"},
+        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------"},
+        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------"},
+        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------"},
+        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "ใบเสนอราคา", "------", "------"},
+        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "ใบเสนอราคา", "------", "------"},
+    };
+    const int k = qBound(1, m_kind, 8);
+    const Captions &c = kCaptions[k - 1];
+    setWindowTitle(QString::fromUtf8(c.title));
+    partyCodeLabel->setText(QString::fromUtf8(c.code));
+    partyNameLabel->setText(QString::fromUtf8(c.name));
+    SpeedButton9->setText(QString::fromUtf8(c.invoice));
+    SpeedButton10->setText(QString::fromUtf8(c.receipt));
+    SpeedButton7->setText(QString::fromUtf8(c.set));
+    employeeLabel->setText(k <= 2 ? QStringLiteral("พนักงานขาย") : QStringLiteral("พนักงาน"));
+
+    const bool allPrints = k <= 3;
+    SpeedButton9->setVisible(k != 4);
+    SpeedButton10->setVisible(allPrints);
+    SpeedButton7->setVisible(allPrints);
+    const bool discountShown = k % 2 == 1;
+    discountLabel->setVisible(discountShown);
+    DBEdit6->setVisible(discountShown);
+    discountTotalCaption->setVisible(discountShown);
+    Label19->setVisible(discountShown);
+}
+
+void Tmobile::fillSalesBox()
+{
+    const QSignalBlocker quiet(salesBox);
+    salesBox->clear();
+    try {
+        QSqlQuery q = Database1.exec(QStringLiteral("SELECT sale_name FROM sale ORDER BY rowid"));
+        while (q.next())
+            salesBox->addItem(q.value(0).toString());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    salesBox->setCurrentIndex(salesBox->count() > 0 ? 0 : -1);
+}
+
+QString Tmobile::roomFilter() const
+{
+    return m_entryMode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("-");
+}
+
+bool Tmobile::MayChangeDocs() const
+{
+    return (App.UserLevel >= 1 && App.UserLevel <= 3) || m_supervisorUnlock;
+}
+
+void Tmobile::Image6Click()
+{
+    if (m_kind != 1 && m_kind != 2)
+        return;
+    Shell::current().open(HelpFiles::video(m_entryMode == QLatin1String("1") ? QStringLiteral("bill_new.mp4")
+                                                                             : QStringLiteral("bill_edit.mp4")));
+}
+
+// --- modes and buttons
+
+void Tmobile::SetButtons(int state)
+{
+    m_buttonState = state;
+    const bool entry = state == 1;
+    SpeedButton6->setEnabled(entry);
+    Button88->setEnabled(entry);
+    Button10->setEnabled(entry);
+    for (QPushButton *b : {deleteBillButton, SpeedButton4, SpeedButton2, SpeedButton5, Button12, Button20})
+        b->setEnabled(!entry);
+    if (entry)
+        lineCommands->hide();
+    setPrintStates();
+}
+
+// The print commands of the button state, by the window's own kind.
+void Tmobile::setPrintStates()
+{
+    bool invoice = false, receipt = false, set = false;
+    if (m_buttonState == 0) {
+        invoice = receipt = m_kind != 3 && m_kind != 4;
+        set = m_kind == 2;
+    } else if (m_buttonState != 1) {
+        invoice = true;
+        receipt = m_kind <= 2;
+        set = m_kind == 2;
+    }
+    SpeedButton9->setEnabled(invoice);
+    SpeedButton10->setEnabled(receipt);
+    SpeedButton7->setEnabled(set);
+}
+
+void Tmobile::InitButtons()
+{
+    m_buttonState = 0;
+    SpeedButton2->setEnabled(true);
+    SpeedButton5->setEnabled(true);
+    setPrintStates();
+    for (QPushButton *b : {SpeedButton6, Button88, Button10, deleteBillButton, SpeedButton4})
+        b->setEnabled(false);
+}
+
+void Tmobile::SetMode()
+{
+    paint(ComboBox2, DocMode == kAdd ? QColor(Qt::white) : QColor(Qt::yellow));
+}
+
+void Tmobile::LockHeaderBoxes()
+{
+    for (QLineEdit *b : {custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox, dateBox,
+                         numberBox, refBox, dueDateBox, DBEdit6})
+        b->setReadOnly(true);
+}
+
+void Tmobile::UnlockHeaderBoxes()
+{
+    for (QLineEdit *b : {custCodeBox, dateBox, refBox, DBEdit6})
+        b->setReadOnly(false);
+    numberBox->setReadOnly(true);
+    dueDateBox->setReadOnly(true);
+}
+
+void Tmobile::setStayDates(const QDate &begin, const QDate &end)
+{
+    m_settingDates = true;
+    startPicker->setDate(begin.isValid() ? begin : Clock::today());
+    endPicker->setDate(end.isValid() ? end : Clock::today());
+    m_beginRemembered = startPicker->date();
+    m_endRemembered = endPicker->date();
+    m_settingDates = false;
+}
+
+void Tmobile::SpeedButton4Click()
+{
+    if (billCount() == 0 || !m_hasDoc) {
+        prompts().info(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
+        return;
+    }
+    if (!MayChangeDocs()) {
+        showSupervisorPanel();
+        ComboBox2->setFocus();
+        return;
+    }
+    SetButtons(1);
+    startPicker->setEnabled(true);
+    endPicker->setEnabled(true);
+    m_editBegin = startPicker->date();
+    m_editEnd = endPicker->date();
+    DocMode = kEdit;
+    SetMode();
+    UnlockHeaderBoxes();
+    ComboBox2->setEnabled(false);
+    dateBox->setReadOnly(false);
+    numberBox->setReadOnly(true);
+    custCodeBox->setFocus();
+}
+
+void Tmobile::showSupervisorPanel()
+{
+    Panel20->move(170, 298);
+    Edit16->clear();
+    Edit20->clear();
+    Panel20->show();
+    Panel20->raise();
+    Edit16->setFocus();
+}
+
+void Tmobile::showMainPage()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    ToolBar1->show();
+}
+
+// Back to browsing after a save or an abandoned entry.
+void Tmobile::leaveEntry()
+{
+    DocMode = kNormal;
+    LockHeaderBoxes();
+    ComboBox2->setEnabled(true);
+    Button10->setEnabled(false);
+    lineCommands->show();
+    SetMode();
+    showMainPage();
+}
+
+void Tmobile::SpeedButton6Click()
+{
+    const bool wasEdit = DocMode == kEdit;
+    leaveEntry();
+    SetButtons(4);
+    if (m_kind == 2)
+        SpeedButton10->setEnabled(true);
+    FillRoomList(roomFilter());
+    // The bill shown before the entry, as it is stored.
+    if (m_hasDoc && !m_currentDocNo.isEmpty()) {
+        ComboBox2->setEditText(m_shownRoom);
+        ListRoomBillsAt(m_currentDocNo);
+    } else {
+        ShowHeader();
+    }
+    if (wasEdit)
+        setStayDates(m_editBegin, m_editEnd);
+    ComboBox2->setFocus();
+}
+
+// --- rooms and contracts
+
+void Tmobile::FillRoomList(const QString &useFlag)
+{
+    const bool exact = useFlag == QLatin1String("0") || useFlag == QLatin1String("1");
+    const QString where = exact ? QStringLiteral("fg_use = :flag") : QStringLiteral("(fg_use IS NULL OR fg_use <> :flag)");
+    const QString flag = exact ? useFlag : QStringLiteral("2");
+    const QSignalBlocker quiet(ComboBox2);
+    ComboBox2->clear();
+    roomNameLabel->clear();
+    try {
+        QSqlQuery q = Database1.exec(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory WHERE %1 ORDER BY acc_index").arg(where),
+                                     {{QStringLiteral(":flag"), flag}});
+        while (q.next())
+            ComboBox2->addItem(q.value(0).toString(), q.value(1).toString());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    if (ComboBox2->count() > 0) {
+        ComboBox2->setCurrentIndex(0);
+        roomNameLabel->setText(ComboBox2->itemData(0).toString());
+    } else {
+        ComboBox2->setEditText(QString());
+    }
+}
+
+QString Tmobile::RoomName(const QString &roomNo) const
+{
+    const QVariant v = Database1.scalar(QStringLiteral("SELECT accessory_name FROM accessory WHERE accessory_no = :room"),
+                                        {{QStringLiteral(":room"), roomNo}});
+    return v.isNull() ? QString() : v.toString();
+}
+
+void Tmobile::Button22Click() { FillRoomList(roomFilter()); }
+
+void Tmobile::ComboBox2Click()
+{
+    const QString room = ComboBox2->currentText().trimmed();
+    try {
+        roomNameLabel->setText(RoomName(room));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    ListRoomBills(room);
+}
+
+void Tmobile::clearCustomerBoxes()
+{
+    for (QLineEdit *b : {custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox})
+        b->clear();
+}
+
+void Tmobile::Button23Click()
+{
+    const QString room = ComboBox2->currentText().trimmed();
+    QVariantMap contract;
+    try {
+        contract = DocumentStore::activeContract(Database1, room, Clock::today());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+
+    DocMode = kAdd;
+    SetMode();
+    salesBox->setEditText(QString());
+    UnlockHeaderBoxes();
+    SetButtons(1);
+    for (QLineEdit *b : {numberBox, dateBox, refBox, dueDateBox})
+        b->clear();
+    DBEdit6->setText(QStringLiteral("0"));
+    Edit19->setText(QStringLiteral("0"));
+
+    // A new bill starts from nothing of the bill shown before.
+    m_header = DocumentStore::BillHeader{};
+    m_header.accessoryNo = room;
+    const auto c = [&contract](const char *column) { return contract.value(QLatin1String(column)).toString(); };
+    m_header.bookId = contract.value(QStringLiteral("book_id")).toLongLong();
+    m_header.accessoryPrice = contract.value(QStringLiteral("room_price")).toDouble();
+    m_fgBook = c("fg_book");
+    m_roomTax = contract.value(QStringLiteral("room_tax")).toDouble();
+    showContractParty(contract);
+    contractNoLabel->setText(contract.isEmpty() ? QString() : c("book_id"));
+    roomPriceLabel->setText(contract.isEmpty() ? QString() : editText(m_header.accessoryPrice));
+    m_header.timeBegin = c("book_beg");
+    m_header.timeEnd = c("book_end");
+    startPicker->setEnabled(true);
+    endPicker->setEnabled(true);
+
+    m_header.fgTime = QStringLiteral("1");
+    m_header.fgEnd = QStringLiteral("1");
+    remarkBox->clear();
+    showPayMark(m_header.fgEnd);
+
+    const QString temp = TempDocumentNumber();
+    m_header.invDate = ThaiDateText(Clock::today());
+    numberBox->setText(temp);
+    dateBox->setText(m_header.invDate);
+    salesBox->setEditText(App.WorkSaleName);
+
+    openLines(temp);
+    m_header.custDisc = 0;
+    m_header.taxRate = m_kind == 2 ? 7 : 0;
+    for (QLabel *l : {Label19, Label55, Label16, Panel3})
+        l->clear();
+    m_totals = DocumentTotals{};
+
+    dateBox->setReadOnly(false);
+    numberBox->setReadOnly(true);
+    m_header.invNo = temp;
+    m_header.invType = QString::number(m_kind);
+    m_header.fgOk = 0;
+    m_header.timer = m_settings.text(QStringLiteral("TIMMER"));
+    SpeedButton10->setEnabled(false);
+    ComboBox2->setFocus();
+}
+
+QString Tmobile::TempDocumentNumber()
+{
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    return DocumentNumbers::tempNumber(random);
+}
+
+bool Tmobile::CheckRoomContract(const QString &roomNo)
+{
+    QVariantMap contract;
+    try {
+        contract = DocumentStore::activeContract(Database1, roomNo, Clock::today());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return false;
+    }
+    if (contract.isEmpty()) {
+        contractNoLabel->setText(QString::number(m_header.bookId));
+        prompts().info(QStringLiteral("ห้องพักนี้ ยังไม่ได้ทำสัญญา..."));
+        ComboBox2->setFocus();
+        m_checkedContract.clear();
+        return false;
+    }
+    m_checkedContract = contract;
+    const auto c = [&contract](const char *column) { return contract.value(QLatin1String(column)).toString(); };
+    // Only a new bill takes the room's contract; a stored bill keeps its own.
+    if (DocMode == kAdd) {
+        m_header.bookId = contract.value(QStringLiteral("book_id")).toLongLong();
+        m_header.accessoryPrice = contract.value(QStringLiteral("room_price")).toDouble();
+        m_fgBook = c("fg_book");
+        contractNoLabel->setText(c("book_id"));
+        roomPriceLabel->setText(editText(m_header.accessoryPrice));
+    }
+    const QLocale locale;
+    const auto shortDate = [&](const char *column) {
+        return locale.toString(isoDate(c(column)), QLocale::ShortFormat);
+    };
+    detailsMemo->clear();
+    detailsMemo->setPlainText(QStringLiteral("ห้องพักนี้ถูกจอง ") + QStringLiteral(" ใบจองเลขที่ = ") + c("book_id") + QLatin1Char('\n')
+                              + QStringLiteral("โดย รหัสลูกค้า : ") + c("mem_no") + QStringLiteral("  ชื่อลูกค้า : ") + c("mem_name")
+                              + QStringLiteral("    ตั้งแต่วันที่ ") + shortDate("book_beg") + QStringLiteral(" ถึงวันที่ ")
+                              + shortDate("book_end") + QStringLiteral("\n\n\n") + QStringLiteral("หมายเหตุ   ") + c("book_rem"));
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(TabSheet3);
+    return true;
+}
+
+// The tenant of a contract as the bill's customer, with the particulars of
+// the tenant's customer row, the contract's term and period.
+void Tmobile::showContractParty(const QVariantMap &contract)
+{
+    const auto c = [&contract](const char *column) { return contract.value(QLatin1String(column)).toString(); };
+    setStoredText(custCodeBox, c("mem_no"));
+    custNameBox->setText(c("mem_name"));
+    add1Box->setText(c("mem_add1"));
+    add2Box->setText(c("mem_add2"));
+    provinceBox->setText(c("mem_add4"));
+    zipBox->setText(c("mem_zip"));
+    telBox->setText(c("mem_tel"));
+    faxBox->setText(c("mem_fax"));
+    ComboBox1->setEditText(c("mem_cre"));
+    setStayDates(isoDate(c("book_beg")), isoDate(c("book_end")));
+    MobileCustNo = c("mem_no");
+    MobileCustName = c("mem_name");
+    MobileCustCard.clear();
+    MobileCustBirth.clear();
+    MobileCustCom = 0;
+    if (contract.isEmpty())
+        return;
+    try {
+        const QVariantMap tenant = ContractStore::customer(Database1, MobileCustNo);
+        MobileCustCard = tenant.value(QStringLiteral("cust_card")).toString();
+        MobileCustBirth = tenant.value(QStringLiteral("cust_birth")).toString();
+        MobileCustCom = tenant.value(QStringLiteral("cust_com")).toDouble();
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+void Tmobile::takeContractIntoHeader(const QVariantMap &contract)
+{
+    showContractParty(contract);
+    DBEdit6->setText(QStringLiteral("0"));
+    setStoredText(refBox, contract.value(QStringLiteral("book_id")).toString());
+    UpdateDueDate();
+}
+
+void Tmobile::Button18Click()
+{
+    showMainPage();
+    if ((DocMode == kAdd || DocMode == kEdit) && !m_checkedContract.isEmpty())
+        takeContractIntoHeader(m_checkedContract);
+}
+
+void Tmobile::Button28Click()
+{
+    showMainPage();
+    if (DocMode == kAdd || DocMode == kEdit) {
+        clearCustomerBoxes();
+        DBEdit6->setText(QStringLiteral("0"));
+        ComboBox1->setEditText(kCash);
+    }
+}
+
+void Tmobile::startPickerExit()
+{
+    m_settingDates = DocMode != kNormal;
+    endPicker->setDate(startPicker->date());
+    m_settingDates = false;
+    if (DocMode == kNormal)
+        m_endRemembered = endPicker->date();
+    endPicker->setFocus();
+}
+
+void Tmobile::endPickerExit()
+{
+    if (DocMode == kAdd || DocMode == kEdit)
+        CheckRoomContract(ComboBox2->currentText().trimmed());
+}
+
+// --- the header save
+
+void Tmobile::UpdateDueDate()
+{
+    QString due = m_header.dueDate;
+    CreditDueDate(m_header.invDate, ComboBox1->currentText(), due);
+    m_header.dueDate = due;
+    dueDateBox->setText(due);
+}
+
+void Tmobile::ComboBox1Click()
+{
+    if ((DocMode == kAdd || DocMode == kEdit) && !custCodeBox->text().isEmpty()) {
+        UpdateDueDate();
+        m_header.fgEnd = ComboBox1->currentText() == kCash ? QStringLiteral("0") : QStringLiteral("1");
+        showPayMark(m_header.fgEnd);
+    }
+    dueDateBox->setFocus();
+}
+
+void Tmobile::dateBoxExit()
+{
+    if (DocMode != kAdd && DocMode != kEdit)
+        return;
+    m_header.invDate = dateBox->text();
+    UpdateDueDate();
+}
+
+void Tmobile::salesChosen()
+{
+    m_header.saleName = salesBox->currentText();
+    try {
+        m_header.saleNo = SaleNoByName(m_header.saleName);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+QString Tmobile::SaleNoByName(const QString &name) const { return DocumentStore::saleNoByName(Database1, name); }
+
+void Tmobile::Button88Click()
+{
+    CheckRoomContract(ComboBox2->currentText().trimmed());
+    SaveHeader();
+}
+
+void Tmobile::SaveHeader()
+{
+    const QString room = ComboBox2->currentText().trimmed();
+    if (!IsThaiDate(dateBox->text())) {
+        prompts().info(QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
+        return;
+    }
+    if (ComboBox1->currentText().trimmed().isEmpty()) {
+        prompts().info(QStringLiteral("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."));
+        return;
+    }
+    if (salesBox->currentText().isEmpty()) {
+        prompts().info(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."));
+        return;
+    }
+    showMainPage();
+    bool refused = false;
+    if (!IsCreditTerm(ComboBox1->currentText())) {
+        prompts().info(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"));
+        ComboBox1->setFocus();
+        refused = true;
+    }
+    if (custCodeBox->text().trimmed().isEmpty()) {
+        prompts().info(QStringLiteral("ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ "));
+        refused = true;
+    }
+    if (refused)
+        return;
+
+    const bool adding = DocMode == kAdd;
+    if (adding) {
+        TakeNewNumber();
+        numberBox->setText(m_newNumber);
+    } else {
+        m_numberValid = true;
+    }
+    for (QLineEdit *box : {DBEdit6, Edit19}) {
+        if (!IsNumberText(box->text())) {
+            box->setFocus();
+            return;
+        }
+    }
+    ComputeTotals();
+    if (!m_numberValid) {
+        prompts().info(kSaveRefused);
+        return;
+    }
+
+    DocumentStore::BillHeader h = m_header;
+    h.accessoryNo = room;
+    h.custNo = custCodeBox->text();
+    h.custName = custNameBox->text();
+    h.custCard = MobileCustCard;
+    h.custBirth = MobileCustBirth;
+    h.custCom = MobileCustCom;
+    h.saleName = salesBox->currentText();
+    try {
+        h.saleNo = SaleNoByName(h.saleName);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    h.refOrder = refBox->text();
+    // A stored bill under the term it was billed with keeps its collection
+    // state; a new term starts it again.
+    if (!adding && ComboBox1->currentText() == m_header.custCre)
+        h.fgOk = m_header.fgOk;
+    else
+        h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
+    h.custDisc = DBEdit6->text().trimmed().toDouble();
+    h.custCre = ComboBox1->currentText();
+    h.earn = Edit19->text().trimmed().toDouble();
+    h.setTotals(m_totals);
+    h.fgBill = 0;
+    h.timeBegin = startPicker->date().toString(Qt::ISODate);
+    h.timeEnd = endPicker->date().toString(Qt::ISODate);
+    h.rem = remarkBox->toPlainText();
+    m_header.invDate = dateBox->text();
+    UpdateDueDate();
+    h.invDate = m_header.invDate;
+    h.dueDate = m_header.dueDate;
+    h.pBill = BillingKey(h.dueDate, h.custNo);
+
+    QString number = h.invNo;
+    try {
+        if (adding) {
+            const DocumentStore::SaveResult r = DocumentStore::saveNewBill(
+                Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h, m_firstNumberFlag ? m_firstNumberText : QString());
+            if (r.outcome != DocumentStore::Outcome::Done) {
+                prompts().info(kSaveRefused);
+                return;
+            }
+            number = r.number;
+        } else if (DocumentStore::saveBill(Database1, h.invNo, h) != DocumentStore::Outcome::Done) {
+            prompts().info(kSaveLocked);
+            return;
+        }
+    } catch (const DbError &) {
+        prompts().info(kSaveLocked);
+        return;
+    }
+
+    SetButtons(5);
+    if (m_kind == 2)
+        SpeedButton10->setEnabled(true);
+    leaveEntry();
+    numberBox->setFocus();
+    m_currentDocNo = number;
+    {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(room);
+    }
+    ListRoomBillsAt(number);
+    try {
+        roomNameLabel->setText(RoomName(room));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+// Asked before the save's transaction, since it may show the first-number
+// box; the save itself takes the number from the counter it reads.
+void Tmobile::TakeNewNumber()
+{
+    const DocumentNumbers::NewNumber n = DocumentNumbers::takeNewNumber(Database1, m_kind, m_prefixes);
+    m_lastCounterText = n.lastCounterText;
+    m_firstNumberText = n.firstNumberText;
+    m_firstNumberFlag = n.firstNumber;
+    m_newNumber = n.number;
+    m_numberValid = n.valid;
+}
+
+void Tmobile::ComputeTotals()
+{
+    const bool entering = DocMode == kAdd || DocMode == kEdit;
+    const double discount = entering ? DBEdit6->text().trimmed().toDouble() : m_header.custDisc;
+    const double deposit = entering ? Edit19->text().trimmed().toDouble() : m_header.earn;
+    try {
+        m_totals = DocumentTotals::compute(DocumentStore::totalsLines(Database1, m_header.invNo), m_kind, m_typeVat, discount, deposit);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    if (DocMode == kNormal)
+        showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+    else
+        showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+}
+
+void Tmobile::showAmounts(double total, double discount, double tax, double sumTotal)
+{
+    Label55->setText(amountText(total));
+    Label19->setText(amountText(discount));
+    Label16->setText(amountText(tax));
+    Panel3->setText(amountText(sumTotal));
+}
+
+// --- the delete
+
+void Tmobile::deleteBillClick() { DeleteDocument(); }
+
+void Tmobile::DeleteDocument()
+{
+    if (billCount() == 0 || !m_hasDoc) {
+        prompts().info(QStringLiteral("ไม่มีรายการให้ลบ..."));
+        return;
+    }
+    if (!MayChangeDocs()) {
+        showSupervisorPanel();
+        return;
+    }
+    if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ")))
+        return;
+    const QString number = m_header.invNo;
+    try {
+        if (DocumentStore::lineCount(Database1, number) > 0) {
+            prompts().info(kHasLines);
+            return;
+        }
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    if (!prompts().question(QStringLiteral("ยืนยันการลบใบสำคัญ .. ")))
+        return;
+    const QString room = m_header.accessoryNo;
+    DocumentStore::Outcome outcome;
+    try {
+        WaitCursor wait;
+        outcome = DocumentStore::deleteBill(Database1, number, m_prefixes);
+    } catch (const DbError &) {
+        prompts().info(kDeleteLocked);
+        return;
+    }
+    if (outcome == DocumentStore::Outcome::HasLines) {
+        prompts().info(kHasLines);
+        return;
+    }
+    SetButtons(4);
+    FillRoomList(roomFilter());
+    {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(room);
+    }
+    ListRoomBills(room);
+}
+
+// --- the customer pick
+
+void Tmobile::Button10Click()
+{
+    salesBox->setFocus();
+    TRef_Cust_Sql::pickFor(this);
+}
+
+void Tmobile::receiveCustomer(const PartnerRecord &p)
+{
+    MobileCustNo = p.code;
+    MobileCustName = p.name;
+    MobileCustBirth = p.birth;
+    MobileCustCard = p.card;
+    MobileCustCom = p.commission;
+    setStoredText(custCodeBox, p.code);
+    custNameBox->setText(p.name);
+    add1Box->setText(p.add1);
+    add2Box->setText(p.add2);
+    provinceBox->setText(p.add4);
+    zipBox->setText(p.zip);
+    telBox->setText(p.tel);
+    faxBox->setText(p.fax);
+    ComboBox1->setEditText(p.credit);
+    DBEdit6->setText(editText(p.discount));
+}
+
+// --- keys
+
+QWidget *Tmobile::nextInChain(QObject *from) const
+{
+    const bool entering = DocMode == kAdd || DocMode == kEdit;
+    const std::pair<QObject *, QWidget *> chain[] = {
+        {numberBox, dateBox},       {dateBox, ComboBox1},       {dueDateBox, salesBox},
+        {refBox, DBEdit6},          {custCodeBox, custNameBox}, {custNameBox, add1Box},
+        {add1Box, add2Box},         {add2Box, provinceBox},     {provinceBox, zipBox},
+        {zipBox, telBox},           {telBox, faxBox},           {startPicker, endPicker},
+    };
+    for (const auto &link : chain) {
+        if (link.first == from)
+            return link.second;
+    }
+    if (from == DBEdit6 || from == Edit19)
+        return entering ? static_cast<QWidget *>(Button88) : DBEdit6;
+    if (from == endPicker && DocMode == kAdd)
+        return Button23;
+    return nullptr;
+}
+
+bool Tmobile::eventFilter(QObject *watched, QEvent *event)
+{
+    QObject *box = watched;
+    if (watched == ComboBox1->lineEdit())
+        box = ComboBox1;
+    else if (watched == salesBox->lineEdit())
+        box = salesBox;
+    else if (watched == ComboBox2->lineEdit())
+        box = ComboBox2;
+    else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == startPicker || w->parentWidget() == endPicker))
+        box = w->parentWidget();
+
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return ChildWindow::eventFilter(watched, event);
+        if (box == ComboBox2) {
+            ComboBox2Click();
+            return true;
+        }
+        if (box == ComboBox1) {
+            ComboBox1Click();
+            return true;
+        }
+        if (box == salesBox) {
+            salesChosen();
+            refBox->setFocus();
+            return true;
+        }
+        if (box == DBGrid4) {
+            Button6->setFocus();
+            return true;
+        }
+        if (QWidget *next = nextInChain(box)) {
+            next->setFocus();
+            return true;
+        }
+        return ChildWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn && DocMode == kNormal) {
+        if (box == ComboBox1)
+            dueDateBox->setFocus();
+        else if (box == salesBox)
+            refBox->setFocus();
+    }
+    if (event->type() == QEvent::FocusIn && DocMode != kNormal && box == salesBox)
+        paint(salesBox, Qt::yellow);
+    if (event->type() == QEvent::FocusOut) {
+        if (box == salesBox)
+            paint(salesBox, Qt::white);
+        else if (box == dateBox)
+            dateBoxExit();
+        else if (box == startPicker && watched == startPicker)
+            startPickerExit();
+        else if (box == endPicker && watched == endPicker)
+            endPickerExit();
+    }
+    return ChildWindow::eventFilter(watched, event);
+}

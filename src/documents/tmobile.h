@@ -1,0 +1,295 @@
+#pragma once
+#include "common/child_window.h"
+#include "common/document_numbers.h"
+#include "common/document_totals.h"
+#include "common/partner_pick.h"
+#include "common/price_level.h"
+#include "common/system_settings.h"
+#include "documents/document_store.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+class Navigator;
+class ThaiDateEdit;
+
+// The stay, service and sales document window: bills rooms from their
+// contracts and customers under document numbers of kind 1 (or 2 with VAT).
+// It exists once; the menu opens it for new bills (entry mode "1") or for
+// existing ones ("0").
+class Tmobile : public ChildWindow, public PartnerReceiver {
+    Q_OBJECT
+public:
+    explicit Tmobile(QWidget *parent = nullptr);
+
+    // Tool bar.
+    QWidget *ToolBar1 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
+    QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
+    QPushButton *SpeedButton6 = nullptr;    // "ไ&ม่บันทึก"
+    QPushButton *Button88 = nullptr;        // "บัน&ทึก"
+    QPushButton *SpeedButton4 = nullptr;    // "แ&ก้ไขบิล"
+    QPushButton *SpeedButton9 = nullptr;    // invoice print
+    QPushButton *SpeedButton10 = nullptr;   // receipt print
+    QPushButton *SpeedButton7 = nullptr;    // document-set print
+    QPushButton *Button12 = nullptr;        // "ชำระเงิน"
+    QPushButton *Button20 = nullptr;        // "ยกเลิกการชำระเงิน"
+    Navigator *toolNavigator = nullptr;     // shown in the entry mode "0" only
+
+    // Pages (tabs hidden).
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;   // main page
+    QWidget *TabSheet2 = nullptr;   // document search
+    QWidget *TabSheet3 = nullptr;   // contract details
+    QWidget *cash = nullptr;        // payment page
+    QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."
+
+    // Room and header boxes of the main page.
+    QLabel *roomLabel = nullptr;            // "เลข" + ACCESSORY_NAME
+    QComboBox *ComboBox2 = nullptr;         // room box
+    QPushButton *Button22 = nullptr;        // "R"
+    QLabel *roomNameLabel = nullptr;
+    QPushButton *Button23 = nullptr;        // "เพิ่มบิล การเข้าพัก"
+    QPushButton *deleteBillButton = nullptr;   // "ลบบิล"
+    QToolButton *Image6 = nullptr;          // help picture
+    QLineEdit *numberBox = nullptr;
+    QLineEdit *dateBox = nullptr;
+    QComboBox *ComboBox1 = nullptr;         // credit term
+    QLineEdit *dueDateBox = nullptr;
+    QLabel *employeeLabel = nullptr;
+    QComboBox *salesBox = nullptr;
+    QLineEdit *refBox = nullptr;            // "อ้างถึง"
+    QLabel *discountLabel = nullptr;        // "ส่วนลดรวม (บาท)"
+    QLineEdit *DBEdit6 = nullptr;           // header discount
+    QLabel *depositLabel = nullptr;         // "มัดจำ (บาท)", hidden
+    QLineEdit *Edit19 = nullptr;            // deposit, hidden
+    QLabel *partyCodeLabel = nullptr;
+    QLabel *partyNameLabel = nullptr;
+    QLineEdit *custCodeBox = nullptr;
+    QPushButton *Button10 = nullptr;        // "เพิ่ม": customer pick
+    QLineEdit *custNameBox = nullptr;
+    QLineEdit *add1Box = nullptr;
+    QLineEdit *add2Box = nullptr;
+    QLineEdit *provinceBox = nullptr;
+    QLineEdit *zipBox = nullptr;
+    QLineEdit *telBox = nullptr;
+    QLineEdit *faxBox = nullptr;
+    QLabel *roomPicture = nullptr;
+    Navigator *mainNavigator = nullptr;
+
+    // The inner pages: stay or brand.
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *stayPage = nullptr;
+    QWidget *brandPage = nullptr;
+    QLabel *brandPicture = nullptr;
+    ThaiDateEdit *startPicker = nullptr;
+    ThaiDateEdit *endPicker = nullptr;
+    QPlainTextEdit *remarkBox = nullptr;
+    QLabel *contractNoLabel = nullptr;
+    QLabel *roomPriceLabel = nullptr;
+    QFrame *payMark = nullptr;
+    QLabel *payMarkLabel = nullptr;
+    QFrame *accountMark = nullptr;
+    QLabel *accountMarkLabel = nullptr;
+
+    // Lines and totals.
+    QTableView *DBGrid2 = nullptr;
+    QSqlQueryModel *Table4 = nullptr;
+    QWidget *lineCommands = nullptr;
+    QPushButton *BitBtn1 = nullptr;   // "เพิ่&มรายการในบิล"
+    QPushButton *BitBtn2 = nullptr;   // "แก้ไ&ข"
+    QPushButton *BitBtn3 = nullptr;   // "ลบ"
+    QLabel *Label55 = nullptr;        // lines total
+    QLabel *discountTotalCaption = nullptr;   // "ลดรวม"
+    QLabel *Label19 = nullptr;        // header discount total
+    QLabel *taxCaption = nullptr;     // "ภาษี"
+    QLabel *Label16 = nullptr;        // tax total
+    QLabel *taxUnit = nullptr;
+    QLabel *Panel3 = nullptr;         // grand total "รวมสุทธิ"
+    QWidget *grandTotalPanel = nullptr;
+
+    // Supervisor log-in panel.
+    QGroupBox *Panel20 = nullptr;
+    QLineEdit *Edit16 = nullptr;      // user
+    QLineEdit *Edit20 = nullptr;      // password
+    QPushButton *Button16 = nullptr;  // "เข้าใช้งาน"
+    QPushButton *Button17 = nullptr;  // "เลิก"
+    QPushButton *Button15 = nullptr;  // revoke
+
+    // Search page.
+    QGroupBox *RadioGroup3 = nullptr;   // account state
+    QButtonGroup *accountChoice = nullptr;
+    QGroupBox *RadioGroup4 = nullptr;   // search field
+    QButtonGroup *fieldChoice = nullptr;
+    QLabel *searchLabel = nullptr;
+    QLineEdit *Edit15 = nullptr;
+    QTableView *DBGrid4 = nullptr;
+    QSqlQueryModel *searchModel = nullptr;
+    QPushButton *Button6 = nullptr;     // "กลับ"
+
+    // Contract details page.
+    QPlainTextEdit *detailsMemo = nullptr;
+    QPushButton *Button18 = nullptr;    // "กลับหน้าหลักใช้ข้อมูลนี้"
+    QPushButton *Button28 = nullptr;    // "กลับหน้าหลัก"
+
+    // The customer values a pick or a contract puts in.
+    QString MobileCustNo, MobileCustName, MobileCustCard, MobileCustBirth;
+    double MobileCustCom = 0;
+
+    // "normal", "add" or "edit".
+    QString DocMode = QStringLiteral("normal");
+
+    int kind() const { return m_kind; }
+    QString entryMode() const { return m_entryMode; }
+    QString head() const { return m_head; }
+    const SystemSettings &settings() const { return m_settings; }
+    const PriceThresholds &thresholds() const { return m_thresholds; }
+    // The bill in hand, as the window holds it.
+    const DocumentStore::BillHeader &header() const { return m_header; }
+    bool hasDocument() const { return m_hasDoc; }
+    QString currentDocumentNumber() const { return m_currentDocNo; }
+    const DocumentTotals &totals() const { return m_totals; }
+    int billCount() const;
+    int billRow() const { return m_billRow; }
+    // Edit and delete of bills and lines: levels 1 to 3, or a supervisor's
+    // unlock still standing.
+    bool MayChangeDocs() const;
+    void setSupervisorUnlock(bool on) { m_supervisorUnlock = on; }
+
+    // Numbering state of the last save.
+    QString NewDocumentNumber() const { return m_newNumber; }
+    bool NumberValid() const { return m_numberValid; }
+
+    void receiveCustomer(const PartnerRecord &p) override;
+    void UpdateDueDate() override;
+
+public slots:
+    void SpeedButton2Click();   // quit
+    void SpeedButton4Click();   // edit the bill
+    void SpeedButton6Click();   // abandon the entry
+    void Button88Click();       // save
+    void Button23Click();       // new bill for the room
+    void Button22Click();       // refill the room box
+    void Button10Click();       // customer pick
+    void Button18Click();       // contract taken
+    void Button28Click();       // contract page left
+    void deleteBillClick();     // "ลบบิล"
+    void Image6Click();
+    void ComboBox1Click();      // credit term chosen
+    void ComboBox2Click();      // room chosen
+    void dateBoxExit();
+    void startPickerExit();
+    void endPickerExit();
+    void salesChosen();
+    // Search page.
+    void SpeedButton5Click();
+    void RadioGroup3Click();
+    void RadioGroup4Click();
+    void Edit15KeyPress();      // Enter
+    void DBGrid4CellClick();
+    void Button6Click();
+    // Bill list.
+    void priorBill();
+    void nextBill();
+    void firstBill();
+    void lastBill();
+    // Printing (made by the layouts).
+    void SpeedButton9Click() {}
+    void SpeedButton10Click() {}
+    void SpeedButton7Click() {}
+
+    void SetButtons(int state);
+    void InitButtons();
+    void SetMode();
+    void LockHeaderBoxes();
+    void UnlockHeaderBoxes();
+
+    void FillRoomList(const QString &useFlag);
+    QString RoomName(const QString &roomNo) const;
+    bool CheckRoomContract(const QString &roomNo);
+    void ListRoomBills(const QString &roomNo);
+    void ListRoomBillsAt(const QString &docNo);
+    void Data_MasterDataChange();
+    void ShowHeader();
+    void ComputeTotals();
+    void SaveHeader();
+    void TakeNewNumber();
+    void DeleteDocument();
+    void RefreshSearchList();
+    QString SaleNoByName(const QString &name) const;
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString TempDocumentNumber();
+
+    void buildToolBar();
+    void buildMainPage();
+    void buildSearchPage();
+    void buildContractPage();
+    void buildSupervisorPanel();
+    void showKindCaptions();
+    void setPrintStates();
+    void fillSalesBox();
+    QString roomFilter() const;
+    void showSupervisorPanel();
+    void showMainPage();
+    void showRoomPicture(const QString &roomNo, bool anyBill);
+    void showAmounts(double total, double discount, double tax, double sumTotal);
+    void showPayMark(const QString &paidFlag);
+    void showAccountMark(const QString &clearFlag);
+    void setStayDates(const QDate &begin, const QDate &end);
+    void openLines(const QString &docNo);
+    void moveToBill(int row);
+    void leaveEntry();
+    void showContractParty(const QVariantMap &contract);
+    void takeContractIntoHeader(const QVariantMap &contract);
+    void clearCustomerBoxes();
+    QWidget *nextInChain(QObject *from) const;
+
+    int m_kind = 1;
+    QString m_entryMode = QStringLiteral("1");
+    SystemSettings m_settings;
+    DocumentNumbers::Prefixes m_prefixes;
+    QString m_head;
+    QString m_typeVat;
+    QString m_timeBeg, m_timeEnd;
+    PriceThresholds m_thresholds;
+    bool m_supervisorUnlock = false;
+    int m_buttonState = 0;   // 0 as first activated, else the state of SetButtons
+
+    DocumentStore::BillHeader m_header;
+    bool m_hasDoc = false;
+    QString m_currentDocNo;
+    QString m_shownRoom;        // the room of the bill shown
+    QString m_fgBook;
+    double m_roomTax = 0;
+    QVariantMap m_checkedContract;   // the contract of the last booking check
+    DocumentTotals m_totals;
+    QSqlQueryModel *m_billList = nullptr;
+    int m_billRow = -1;
+
+    QDate m_beginRemembered, m_endRemembered;   // the stay dates in force
+    QDate m_editBegin, m_editEnd;               // remembered when an edit starts
+    bool m_settingDates = false;
+
+    // Numbering.
+    QString m_lastCounterText, m_firstNumberText, m_newNumber;
+    bool m_firstNumberFlag = false;
+    bool m_numberValid = false;
+};

@@ -1,0 +1,316 @@
+#include "documents/tmobile.h"
+
+#include "common/app_state.h"
+#include "documents/tmobile_parts.h"
+#include "platform/files.h"
+#include "platform/model_search.h"
+#include "platform/prompts.h"
+#include "registers/navigator.h"
+#include "registers/register_boxes.h"
+#include "tenancy/contract_store.h"
+
+#include <QSqlError>
+
+// The room's bill list, the bill shown and the search page.
+
+using namespace MobileParts;
+
+// --- the bill list and the bill shown
+
+int Tmobile::billCount() const { return m_billList->rowCount(); }
+
+void Tmobile::ListRoomBills(const QString &roomNo)
+{
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, fg_end FROM invoice"
+                             " WHERE accessory_no = :room AND substr(inv_no, 1, 5) = :head ORDER BY inv_no"));
+    q.bindValue(QStringLiteral(":room"), roomNo);
+    q.bindValue(QStringLiteral(":head"), m_head);
+    if (!q.exec()) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    m_billList->setQuery(std::move(q));
+    while (m_billList->canFetchMore())
+        m_billList->fetchMore();
+    const int count = billCount();
+    showRoomPicture(roomNo, count > 0);
+    if (count == 0)
+        ComboBox2->setFocus();
+    else
+        custCodeBox->setFocus();
+    moveToBill(count - 1);
+}
+
+void Tmobile::ListRoomBillsAt(const QString &docNoText)
+{
+    const QString docNo = docNoText;   // listing moves the current number
+    const QString room = ComboBox2->currentText().trimmed();
+    ListRoomBills(room);
+    for (int row = 0; row < billCount(); ++row) {
+        if (m_billList->index(row, 0).data().toString().compare(docNo, Qt::CaseInsensitive) == 0) {
+            moveToBill(row);
+            return;
+        }
+    }
+}
+
+void Tmobile::showRoomPicture(const QString &roomNo, bool anyBill)
+{
+    const QString folder = Files::join(App.AppPath, QStringLiteral("picture"));
+    const QString file = roomNo + QStringLiteral(".jpg");
+    QPixmap picture;
+    // A room code is joined onto the folder only when it names a plain file.
+    if (anyBill && Files::isPlainName(file))
+        picture.load(Files::join(folder, file));
+    if (picture.isNull() && !picture.load(Files::join(folder, QStringLiteral("temp.jpg"))) && !anyBill)
+        prompts().info(QStringLiteral("ต้องมี แฟ้มรูปภาพ ชื่อ temp.jpg อยู่ใน  Folder Picture... "));
+    roomPicture->setPixmap(picture);
+}
+
+void Tmobile::moveToBill(int row)
+{
+    m_billRow = billCount() == 0 ? -1 : qBound(0, row, billCount() - 1);
+    for (Navigator *n : {toolNavigator, mainNavigator})
+        n->setPosition(m_billRow, billCount());
+    Data_MasterDataChange();
+}
+
+void Tmobile::firstBill() { moveToBill(0); }
+void Tmobile::priorBill() { moveToBill(m_billRow - 1); }
+void Tmobile::nextBill() { moveToBill(m_billRow + 1); }
+void Tmobile::lastBill() { moveToBill(billCount() - 1); }
+
+void Tmobile::openLines(const QString &docNo)
+{
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT * FROM invoice1 WHERE inv_no = :no ORDER BY pro_type, auto"));
+    q.bindValue(QStringLiteral(":no"), docNo);
+    if (!q.exec()) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    Table4->setQuery(std::move(q));
+    while (Table4->canFetchMore())
+        Table4->fetchMore();
+}
+
+void Tmobile::showPayMark(const QString &paidFlag)
+{
+    if (paidFlag == QLatin1String("0")) {
+        paint(payMark, Qt::green);
+        payMarkLabel->setText(QStringLiteral("ชำระเงินแล้ว"));
+    } else if (paidFlag == QLatin1String("1")) {
+        paint(payMark, Qt::red);
+        payMarkLabel->setText(QStringLiteral("ยังไม่ชำระเงิน"));
+    } else {
+        paint(payMark, Qt::white);
+        payMarkLabel->setText(QStringLiteral("ยังไม่ระบุ"));
+    }
+}
+
+void Tmobile::showAccountMark(const QString &clearFlag)
+{
+    if (clearFlag == QLatin1String("0")) {
+        paint(accountMark, Qt::green);
+        accountMarkLabel->setText(QStringLiteral("ปิดบัญชีแล้ว"));
+    } else if (clearFlag == QLatin1String("1")) {
+        paint(accountMark, Qt::red);
+        accountMarkLabel->setText(QStringLiteral("ยังไม่ปิดบัญชี"));
+    } else {
+        paint(accountMark, Qt::white);
+        accountMarkLabel->setText(QStringLiteral("ไม่ระบุ"));
+    }
+}
+
+void Tmobile::Data_MasterDataChange()
+{
+    if (DocMode != kNormal)
+        return;
+    const bool any = billCount() > 0;
+    deleteBillButton->setEnabled(any);
+    SpeedButton4->setEnabled(any);
+
+    const QString number = any ? m_billList->index(m_billRow, 0).data().toString() : QString();
+    bool found = false;
+    try {
+        m_header = any ? DocumentStore::bill(Database1, number, &found) : DocumentStore::BillHeader{};
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        m_header = DocumentStore::BillHeader{};
+    }
+    m_hasDoc = found;
+    toolNavigator->setVisible(m_entryMode == QLatin1String("0") && m_hasDoc);
+    setStoredText(numberBox, m_header.invNo);
+    showPayMark(m_header.fgEnd);
+    showAccountMark(m_header.fgClear);
+    openLines(numberBox->text());
+    if (m_entryMode == QLatin1String("1") && Table4->rowCount() > 0)
+        DBGrid2->setCurrentIndex(Table4->index(Table4->rowCount() - 1, 0));
+
+    // The bill keeps its own customer and contract; the registers give the
+    // particulars stored with them now.
+    clearCustomerBoxes();
+    MobileCustNo = m_header.custNo;
+    MobileCustName = m_header.custName;
+    MobileCustCard = m_header.custCard;
+    MobileCustBirth = m_header.custBirth;
+    MobileCustCom = m_header.custCom;
+    m_fgBook.clear();
+    m_roomTax = 0;
+    contractNoLabel->clear();
+    roomPriceLabel->clear();
+    if (m_hasDoc) {
+        try {
+            QSqlQuery s = Database1.exec(QStringLiteral("SELECT sale_no, sale_name FROM sale WHERE sale_no = :no"),
+                                         {{QStringLiteral(":no"), m_header.saleNo}});
+            if (s.next()) {
+                m_header.saleNo = s.value(0).toString();
+                m_header.saleName = s.value(1).toString();
+            }
+            const QVariantMap cust = ContractStore::customer(Database1, m_header.custNo);
+            if (!cust.isEmpty()) {
+                MobileCustCard = cust.value(QStringLiteral("cust_card")).toString();
+                MobileCustBirth = cust.value(QStringLiteral("cust_birth")).toString();
+            }
+            setStoredText(custCodeBox, m_header.custNo);
+            custNameBox->setText(m_header.custName);
+            add1Box->setText(cust.value(QStringLiteral("cust_add1")).toString());
+            add2Box->setText(cust.value(QStringLiteral("cust_add2")).toString());
+            provinceBox->setText(cust.value(QStringLiteral("cust_add4")).toString());
+            zipBox->setText(cust.value(QStringLiteral("cust_zip")).toString());
+            telBox->setText(cust.value(QStringLiteral("cust_tel")).toString());
+            faxBox->setText(cust.value(QStringLiteral("cust_fax")).toString());
+            const QVariantMap contract = ContractStore::contract(Database1, m_header.bookId);
+            m_fgBook = contract.value(QStringLiteral("fg_book")).toString();
+            m_roomTax = contract.value(QStringLiteral("room_tax")).toDouble();
+            roomNameLabel->setText(RoomName(m_header.accessoryNo));
+        } catch (const DbError &e) {
+            prompts().error(e.message());
+        }
+        contractNoLabel->setText(QString::number(m_header.bookId));
+        roomPriceLabel->setText(editText(m_header.accessoryPrice));
+        m_shownRoom = m_header.accessoryNo;
+    }
+    ComputeTotals();
+    ShowHeader();
+
+    const bool vat = KindCarriesVat(m_kind);
+    for (QLabel *l : {taxCaption, Label16, taxUnit})
+        l->setVisible(vat);
+    showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+
+    m_currentDocNo = m_header.invNo;
+    App.PrintDocNo = m_currentDocNo;
+    // Receipts and document sets are printed for paid bills only.
+    const bool paid = m_header.fgEnd == QLatin1String("0");
+    setPrintStates();
+    SpeedButton10->setEnabled(paid && SpeedButton10->isEnabled());
+    SpeedButton7->setEnabled(paid && SpeedButton7->isEnabled());
+}
+
+void Tmobile::ShowHeader()
+{
+    if (m_hasDoc) {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(m_header.accessoryNo);
+        App.PrintRoomNo = m_header.accessoryNo;
+    } else {
+        App.PrintRoomNo.clear();
+    }
+    setStoredText(numberBox, m_header.invNo);
+    setStoredText(dateBox, m_header.invDate);
+    DBEdit6->setText(editText(m_header.custDisc));
+    ComboBox1->setEditText(m_header.custCre);
+    Edit19->setText(editText(m_header.earn));
+    {
+        const QSignalBlocker quiet(salesBox);
+        salesBox->setEditText(m_header.saleName);
+    }
+    dueDateBox->setText(m_header.dueDate);
+    setStoredText(refBox, m_header.refOrder);
+    if (m_hasDoc)
+        setStayDates(isoDate(m_header.timeBegin), isoDate(m_header.timeEnd));
+    remarkBox->setPlainText(m_header.rem);
+}
+
+// --- the search page
+
+void Tmobile::SpeedButton5Click()
+{
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(TabSheet2);
+    const bool newBills = m_entryMode == QLatin1String("1");
+    setChoice(accountChoice, newBills ? 1 : 0);
+    RadioGroup3->setEnabled(!newBills);
+    RefreshSearchList();
+}
+
+void Tmobile::RadioGroup3Click() { RefreshSearchList(); }
+
+void Tmobile::RadioGroup4Click() { RefreshSearchList(); }
+
+void Tmobile::RefreshSearchList()
+{
+    // One fixed statement for each choice: nothing typed reaches the SQL.
+    static const char *const kAccount[] = {"fg_clear = '0'", "fg_clear = '1'", "(fg_clear IS NULL OR fg_clear <> '3')"};
+    static const char *const kOrder[] = {"inv_no", "inv_date", "cust_name", "accessory_no, cust_name"};
+    static const char *const kCaptions[] = {"ค้นหาเลขใบสำคัญ", "ค้นหาวันที่ใบสำคัญ", "ค้นหาชื่อลูกค้า", "ค้นหาหมายเลข"};
+    const int account = qBound(0, accountChoice->checkedId(), 2);
+    const int field = qBound(0, fieldChoice->checkedId(), 3);
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, accessory_no FROM invoice"
+                             " WHERE substr(inv_no, 1, 5) = :head AND %1 ORDER BY %2")
+                  .arg(QLatin1String(kAccount[account]), QLatin1String(kOrder[field])));
+    q.bindValue(QStringLiteral(":head"), m_head);
+    if (!q.exec()) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    searchModel->setQuery(std::move(q));
+    while (searchModel->canFetchMore())
+        searchModel->fetchMore();
+    const QStringList titles{QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")};
+    for (int i = 0; i < titles.size(); ++i)
+        searchModel->setHeaderData(i, Qt::Horizontal, titles.at(i));
+    if (searchModel->rowCount() > 0)
+        DBGrid4->setCurrentIndex(searchModel->index(0, field));
+    searchLabel->setText(QString::fromUtf8(kCaptions[field]));
+    Edit15->clear();
+    Edit15->setFocus();
+}
+
+void Tmobile::Edit15KeyPress()
+{
+    const int field = qBound(0, fieldChoice->checkedId(), 3);
+    const int row = FirstRowStartingWith(searchModel, field, Edit15->text());
+    if (row < 0)
+        return;
+    DBGrid4->setCurrentIndex(searchModel->index(row, field));
+    Edit15->setText(searchModel->index(row, field).data().toString());
+    DBGrid4->setFocus();
+}
+
+void Tmobile::DBGrid4CellClick()
+{
+    const int row = DBGrid4->currentIndex().row();
+    if (row < 0)
+        return;
+    Edit15->setText(searchModel->index(row, qBound(0, fieldChoice->checkedId(), 3)).data().toString());
+}
+
+void Tmobile::Button6Click()
+{
+    const int row = DBGrid4->currentIndex().row();
+    showMainPage();
+    if (row >= 0 && row < searchModel->rowCount()) {
+        const QString number = searchModel->index(row, 0).data().toString();
+        Edit15->setText(number);
+        {
+            const QSignalBlocker quiet(ComboBox2);
+            ComboBox2->setEditText(searchModel->index(row, 3).data().toString());
+        }
+        ListRoomBillsAt(number);
+    }
+    searchModel->clear();
+}

@@ -1,0 +1,442 @@
+#include "documents/tmobile.h"
+
+#include "common/credit_terms.h"
+#include "common/help_files.h"
+#include "documents/tmobile_parts.h"
+#include "platform/thai_date_edit.h"
+#include "registers/navigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+// The window's widgets, built once; the handlers live beside.
+
+using namespace MobileParts;
+
+namespace {
+
+QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+QLineEdit *makeBox(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+QLabel *makeLabel(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+// The radio group of the platform: a framed column of choices by index.
+QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
+                          QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    auto *v = new QVBoxLayout(box);
+    group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *r = new QRadioButton(items.at(i), box);
+        r->setObjectName(name + QString::number(i));
+        group->addButton(r, i);
+        v->addWidget(r);
+    }
+    return box;
+}
+
+} // namespace
+
+Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
+{
+    setObjectName(QStringLiteral("mobile"));
+    m_billList = new QSqlQueryModel(this);
+    auto *outer = new QVBoxLayout(this);
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    outer->addWidget(ToolBar1);
+    buildToolBar();
+
+    loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), this);
+    outer->addWidget(loadingPanel);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->hide();
+    outer->addWidget(PageControl1, 1);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    cash = new QWidget;
+    cash->setObjectName(QStringLiteral("cash"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("TabSheet3"));
+    PageControl1->addTab(cash, QStringLiteral("cash"));
+
+    buildMainPage();
+    buildSearchPage();
+    buildContractPage();
+    buildSupervisorPanel();
+}
+
+void Tmobile::buildToolBar()
+{
+    auto *h = new QHBoxLayout(ToolBar1);
+    h->setContentsMargins(0, 0, 0, 0);
+    SpeedButton2 = makeButton(QStringLiteral("เ&ลิก"), QStringLiteral("SpeedButton2"), ToolBar1);
+    SpeedButton5 = makeButton(QStringLiteral("ค้นหา"), QStringLiteral("SpeedButton5"), ToolBar1);
+    SpeedButton6 = makeButton(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("SpeedButton6"), ToolBar1);
+    Button88 = makeButton(QStringLiteral("บัน&ทึก"), QStringLiteral("Button88"), ToolBar1);
+    SpeedButton4 = makeButton(QStringLiteral("แ&ก้ไขบิล"), QStringLiteral("SpeedButton4"), ToolBar1);
+    SpeedButton9 = makeButton(QStringLiteral("ใบแจ้งหนี้"), QStringLiteral("SpeedButton9"), ToolBar1);
+    SpeedButton10 = makeButton(QStringLiteral("ใบเสร็จ"), QStringLiteral("SpeedButton10"), ToolBar1);
+    SpeedButton7 = makeButton(QStringLiteral("------"), QStringLiteral("SpeedButton7"), ToolBar1);
+    Button12 = makeButton(QStringLiteral("ชำระเงิน"), QStringLiteral("Button12"), ToolBar1);
+    Button20 = makeButton(QStringLiteral("ยกเลิกการชำระเงิน"), QStringLiteral("Button20"), ToolBar1);
+    toolNavigator = new Navigator(ToolBar1);
+    toolNavigator->setObjectName(QStringLiteral("toolNavigator"));
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton5, SpeedButton6, Button88, SpeedButton4,
+                                                       SpeedButton9, SpeedButton10, SpeedButton7, Button12, Button20,
+                                                       toolNavigator})
+        h->addWidget(w);
+    h->addStretch();
+
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tmobile::SpeedButton2Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &Tmobile::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &Tmobile::SpeedButton6Click);
+    connect(Button88, &QPushButton::clicked, this, &Tmobile::Button88Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &Tmobile::SpeedButton4Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
+}
+
+void Tmobile::buildMainPage()
+{
+    auto *v = new QVBoxLayout(TabSheet1);
+
+    auto *roomRow = new QHBoxLayout;
+    roomLabel = makeLabel(QStringLiteral("เลข"), QStringLiteral("roomLabel"), TabSheet1);
+    ComboBox2 = new QComboBox(TabSheet1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->setMinimumWidth(120);
+    Button22 = makeButton(QStringLiteral("R"), QStringLiteral("Button22"), TabSheet1);
+    Button22->setToolTip(QStringLiteral("Refreh"));
+    roomNameLabel = makeLabel(QString(), QStringLiteral("roomNameLabel"), TabSheet1);
+    Button23 = makeButton(QStringLiteral("เพิ่มบิล การเข้าพัก"), QStringLiteral("Button23"), TabSheet1);
+    deleteBillButton = makeButton(QStringLiteral("ลบบิล"), QStringLiteral("deleteBillButton"), TabSheet1);
+    Image6 = HelpFiles::makePicture(TabSheet1, QStringLiteral("Image6"));
+    mainNavigator = new Navigator(TabSheet1);
+    mainNavigator->setObjectName(QStringLiteral("mainNavigator"));
+    for (QWidget *w : std::initializer_list<QWidget *>{roomLabel, ComboBox2, Button22, roomNameLabel, Button23,
+                                                       deleteBillButton, mainNavigator})
+        roomRow->addWidget(w);
+    roomRow->addStretch();
+    roomRow->addWidget(Image6);
+    v->addLayout(roomRow);
+
+    auto *body = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    int row = 0;
+    auto addRow = [&](QWidget *label, QWidget *box, QWidget *extra = nullptr) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        if (extra)
+            grid->addWidget(extra, row, 2);
+        ++row;
+    };
+    numberBox = makeBox(QStringLiteral("numberBox"), TabSheet1);
+    numberBox->setMaxLength(11);
+    dateBox = makeBox(QStringLiteral("dateBox"), TabSheet1);
+    dateBox->setMaxLength(10);
+    ComboBox1 = new QComboBox(TabSheet1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems(CreditTermTexts());
+    dueDateBox = makeBox(QStringLiteral("dueDateBox"), TabSheet1);
+    dueDateBox->setReadOnly(true);
+    employeeLabel = makeLabel(QStringLiteral("พนักงานขาย"), QStringLiteral("employeeLabel"), TabSheet1);
+    salesBox = new QComboBox(TabSheet1);
+    salesBox->setObjectName(QStringLiteral("salesBox"));
+    salesBox->setEditable(true);
+    salesBox->setInsertPolicy(QComboBox::NoInsert);
+    refBox = makeBox(QStringLiteral("refBox"), TabSheet1);
+    refBox->setMaxLength(40);
+    discountLabel = makeLabel(QStringLiteral("ส่วนลดรวม (บาท)"), QStringLiteral("discountLabel"), TabSheet1);
+    DBEdit6 = makeBox(QStringLiteral("DBEdit6"), TabSheet1);
+    depositLabel = makeLabel(QStringLiteral("มัดจำ (บาท)"), QStringLiteral("depositLabel"), TabSheet1);
+    Edit19 = makeBox(QStringLiteral("Edit19"), TabSheet1);
+    addRow(makeLabel(QStringLiteral("เลขที่"), QString(), TabSheet1), numberBox);
+    addRow(makeLabel(QStringLiteral("วันที่"), QString(), TabSheet1), dateBox);
+    addRow(makeLabel(QStringLiteral("กำหนดชำระ"), QString(), TabSheet1), ComboBox1);
+    addRow(makeLabel(QStringLiteral("ครบกำหนด"), QString(), TabSheet1), dueDateBox);
+    addRow(employeeLabel, salesBox);
+    addRow(makeLabel(QStringLiteral("อ้างถึง"), QString(), TabSheet1), refBox);
+    addRow(discountLabel, DBEdit6);
+    addRow(depositLabel, Edit19);
+    depositLabel->hide();
+    Edit19->hide();
+
+    partyCodeLabel = makeLabel(QStringLiteral("รหัสลูกค้า"), QStringLiteral("partyCodeLabel"), TabSheet1);
+    partyNameLabel = makeLabel(QStringLiteral("ชื่อลูกค้า"), QStringLiteral("partyNameLabel"), TabSheet1);
+    custCodeBox = makeBox(QStringLiteral("custCodeBox"), TabSheet1);
+    custCodeBox->setMaxLength(13);
+    Button10 = makeButton(QStringLiteral("เพิ่ม"), QStringLiteral("Button10"), TabSheet1);
+    custNameBox = makeBox(QStringLiteral("custNameBox"), TabSheet1);
+    add1Box = makeBox(QStringLiteral("add1Box"), TabSheet1);
+    add2Box = makeBox(QStringLiteral("add2Box"), TabSheet1);
+    provinceBox = makeBox(QStringLiteral("provinceBox"), TabSheet1);
+    zipBox = makeBox(QStringLiteral("zipBox"), TabSheet1);
+    telBox = makeBox(QStringLiteral("telBox"), TabSheet1);
+    faxBox = makeBox(QStringLiteral("faxBox"), TabSheet1);
+    addRow(partyCodeLabel, custCodeBox, Button10);
+    addRow(partyNameLabel, custNameBox);
+    addRow(makeLabel(QStringLiteral("ที่อยู่"), QString(), TabSheet1), add1Box);
+    addRow(makeLabel(QString(), QString(), TabSheet1), add2Box);
+    addRow(makeLabel(QStringLiteral("จังหวัด"), QString(), TabSheet1), provinceBox);
+    addRow(makeLabel(QStringLiteral("รหัสไปรษณีย์"), QString(), TabSheet1), zipBox);
+    addRow(makeLabel(QStringLiteral("โทร"), QString(), TabSheet1), telBox);
+    addRow(makeLabel(QStringLiteral("แฟกซ์"), QString(), TabSheet1), faxBox);
+    body->addLayout(grid, 1);
+
+    PageControl2 = new QTabWidget(TabSheet1);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->tabBar()->hide();
+    stayPage = new QWidget;
+    stayPage->setObjectName(QStringLiteral("stayPage"));
+    brandPage = new QWidget;
+    brandPage->setObjectName(QStringLiteral("brandPage"));
+    PageControl2->addTab(stayPage, QStringLiteral("stayPage"));
+    PageControl2->addTab(brandPage, QStringLiteral("brandPage"));
+    auto *bl = new QVBoxLayout(brandPage);
+    brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
+    bl->addWidget(brandPicture);
+
+    auto *sl = new QGridLayout(stayPage);
+    startPicker = new ThaiDateEdit(stayPage);
+    startPicker->setObjectName(QStringLiteral("startPicker"));
+    endPicker = new ThaiDateEdit(stayPage);
+    endPicker->setObjectName(QStringLiteral("endPicker"));
+    remarkBox = new QPlainTextEdit(stayPage);
+    remarkBox->setObjectName(QStringLiteral("remarkBox"));
+    remarkBox->setMaximumHeight(60);
+    contractNoLabel = makeLabel(QString(), QStringLiteral("contractNoLabel"), stayPage);
+    roomPriceLabel = makeLabel(QString(), QStringLiteral("roomPriceLabel"), stayPage);
+    payMark = new QFrame(stayPage);
+    payMark->setObjectName(QStringLiteral("payMark"));
+    payMark->setFixedSize(16, 16);
+    payMark->setFrameShape(QFrame::Box);
+    payMark->setToolTip(QStringLiteral("ถ้ายังไม่ได้ชำระเงิน ไม่สามารถยกเลิกการใช้งานห้องพักนี้ได้..."));
+    payMarkLabel = makeLabel(QString(), QStringLiteral("payMarkLabel"), stayPage);
+    accountMark = new QFrame(stayPage);
+    accountMark->setObjectName(QStringLiteral("accountMark"));
+    accountMark->setFixedSize(16, 16);
+    accountMark->setFrameShape(QFrame::Box);
+    accountMarkLabel = makeLabel(QString(), QStringLiteral("accountMarkLabel"), stayPage);
+    sl->addWidget(makeLabel(QStringLiteral("ตั้งแต่วันที่"), QString(), stayPage), 0, 0);
+    sl->addWidget(startPicker, 0, 1);
+    sl->addWidget(makeLabel(QStringLiteral("ถึงวันที่"), QString(), stayPage), 1, 0);
+    sl->addWidget(endPicker, 1, 1);
+    sl->addWidget(makeLabel(QStringLiteral("เลขที่สัญญา"), QString(), stayPage), 2, 0);
+    sl->addWidget(contractNoLabel, 2, 1);
+    sl->addWidget(makeLabel(QStringLiteral("ค่าห้อง"), QString(), stayPage), 3, 0);
+    sl->addWidget(roomPriceLabel, 3, 1);
+    sl->addWidget(payMark, 4, 0);
+    sl->addWidget(payMarkLabel, 4, 1);
+    sl->addWidget(accountMark, 5, 0);
+    sl->addWidget(accountMarkLabel, 5, 1);
+    sl->addWidget(makeLabel(QStringLiteral("หมายเหตุ"), QString(), stayPage), 6, 0);
+    sl->addWidget(remarkBox, 6, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(PageControl2);
+    roomPicture = makeLabel(QString(), QStringLiteral("roomPicture"), TabSheet1);
+    roomPicture->setFixedSize(160, 120);
+    roomPicture->setScaledContents(true);
+    side->addWidget(roomPicture);
+    body->addLayout(side);
+    v->addLayout(body);
+
+    lineCommands = new QWidget(TabSheet1);
+    lineCommands->setObjectName(QStringLiteral("lineCommands"));
+    auto *lc = new QHBoxLayout(lineCommands);
+    lc->setContentsMargins(0, 0, 0, 0);
+    BitBtn1 = makeButton(QStringLiteral("เพิ่&มรายการในบิล"), QStringLiteral("BitBtn1"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn2"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn3"), lineCommands);
+    lc->addWidget(BitBtn1);
+    lc->addWidget(BitBtn2);
+    lc->addWidget(BitBtn3);
+    lc->addStretch();
+    v->addWidget(lineCommands);
+    Table4 = new QSqlQueryModel(this);
+    DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
+    v->addWidget(DBGrid2, 1);
+
+    grandTotalPanel = new QWidget(TabSheet1);
+    grandTotalPanel->setObjectName(QStringLiteral("grandTotalPanel"));
+    auto *tl = new QHBoxLayout(grandTotalPanel);
+    Label55 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label55"), grandTotalPanel);
+    discountTotalCaption = makeLabel(QStringLiteral("ลดรวม"), QStringLiteral("discountTotalCaption"), grandTotalPanel);
+    Label19 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label19"), grandTotalPanel);
+    taxCaption = makeLabel(QStringLiteral("ภาษี"), QStringLiteral("taxCaption"), grandTotalPanel);
+    Label16 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label16"), grandTotalPanel);
+    taxUnit = makeLabel(QStringLiteral("บาท"), QStringLiteral("taxUnit"), grandTotalPanel);
+    Panel3 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Panel3"), grandTotalPanel);
+    tl->addStretch();
+    tl->addWidget(makeLabel(QStringLiteral("รวม"), QString(), grandTotalPanel));
+    tl->addWidget(Label55);
+    tl->addWidget(discountTotalCaption);
+    tl->addWidget(Label19);
+    tl->addWidget(taxCaption);
+    tl->addWidget(Label16);
+    tl->addWidget(taxUnit);
+    tl->addWidget(makeLabel(QStringLiteral("รวมสุทธิ"), QString(), grandTotalPanel));
+    tl->addWidget(Panel3);
+    v->addWidget(grandTotalPanel);
+
+    connect(Button22, &QPushButton::clicked, this, &Tmobile::Button22Click);
+    connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);
+    connect(deleteBillButton, &QPushButton::clicked, this, &Tmobile::deleteBillClick);
+    connect(Button10, &QPushButton::clicked, this, &Tmobile::Button10Click);
+    connect(Image6, &QToolButton::clicked, this, &Tmobile::Image6Click);
+    connect(ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
+    connect(salesBox, &QComboBox::activated, this, [this](int) { salesChosen(); });
+    connect(salesBox, &QComboBox::editTextChanged, this, [this](const QString &) {
+        if (DocMode != kNormal)
+            salesChosen();
+    });
+    for (Navigator *n : {toolNavigator, mainNavigator}) {
+        connect(n, &Navigator::first, this, &Tmobile::firstBill);
+        connect(n, &Navigator::prior, this, &Tmobile::priorBill);
+        connect(n, &Navigator::next, this, &Tmobile::nextBill);
+        connect(n, &Navigator::last, this, &Tmobile::lastBill);
+    }
+    // The stay dates are frozen while bills are browsed.
+    for (ThaiDateEdit *picker : {startPicker, endPicker}) {
+        connect(picker, &QDateEdit::dateChanged, this, [this, picker](const QDate &) {
+            if (m_settingDates || DocMode != kNormal)
+                return;
+            const QSignalBlocker quiet(picker);
+            picker->setDate(picker == startPicker ? m_beginRemembered : m_endRemembered);
+        });
+    }
+    for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox,
+                                                       DBEdit6, Edit19, custCodeBox, custNameBox, add1Box, add2Box,
+                                                       provinceBox, zipBox, telBox, startPicker, endPicker, ComboBox2})
+        o->installEventFilter(this);
+    for (QWidget *w : {ComboBox1->lineEdit(), salesBox->lineEdit(), ComboBox2->lineEdit()})
+        w->installEventFilter(this);
+}
+
+void Tmobile::buildSearchPage()
+{
+    auto *v = new QVBoxLayout(TabSheet2);
+    auto *choices = new QHBoxLayout;
+    RadioGroup3 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup3"),
+                                 {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")},
+                                 accountChoice, TabSheet2);
+    RadioGroup4 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup4"),
+                                 {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")},
+                                 fieldChoice, TabSheet2);
+    setChoice(fieldChoice, 3);
+    setChoice(accountChoice, 1);
+    choices->addWidget(RadioGroup3);
+    choices->addWidget(RadioGroup4);
+    auto *boxColumn = new QVBoxLayout;
+    searchLabel = makeLabel(QStringLiteral("ค้นหาหมายเลข"), QStringLiteral("searchLabel"), TabSheet2);
+    Edit15 = makeBox(QStringLiteral("Edit15"), TabSheet2);
+    boxColumn->addWidget(searchLabel);
+    boxColumn->addWidget(Edit15);
+    boxColumn->addStretch();
+    choices->addLayout(boxColumn, 1);
+    v->addLayout(choices);
+    searchModel = new QSqlQueryModel(this);
+    DBGrid4 = makeGrid(QStringLiteral("DBGrid4"), searchModel, TabSheet2);
+    v->addWidget(DBGrid4, 1);
+    Button6 = makeButton(QStringLiteral("กลับ"), QStringLiteral("Button6"), TabSheet2);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch();
+    bar->addWidget(Button6);
+    v->addLayout(bar);
+
+    connect(accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
+    connect(fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
+    connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
+    connect(DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
+    connect(Button6, &QPushButton::clicked, this, &Tmobile::Button6Click);
+    DBGrid4->installEventFilter(this);
+}
+
+void Tmobile::buildContractPage()
+{
+    auto *v = new QVBoxLayout(TabSheet3);
+    v->addWidget(makeLabel(QStringLiteral("รายละเอียดห้องพักที่ถูกจอง"), QStringLiteral("detailsCaption"), TabSheet3));
+    detailsMemo = new QPlainTextEdit(TabSheet3);
+    detailsMemo->setObjectName(QStringLiteral("detailsMemo"));
+    detailsMemo->setReadOnly(true);
+    v->addWidget(detailsMemo, 1);
+    auto *bar = new QHBoxLayout;
+    Button18 = makeButton(QStringLiteral("กลับหน้าหลักใช้ข้อมูลนี้"), QStringLiteral("Button18"), TabSheet3);
+    Button28 = makeButton(QStringLiteral("กลับหน้าหลัก"), QStringLiteral("Button28"), TabSheet3);
+    bar->addStretch();
+    bar->addWidget(Button18);
+    bar->addWidget(Button28);
+    v->addLayout(bar);
+    connect(Button18, &QPushButton::clicked, this, &Tmobile::Button18Click);
+    connect(Button28, &QPushButton::clicked, this, &Tmobile::Button28Click);
+}
+
+void Tmobile::buildSupervisorPanel()
+{
+    // Floats over the window where the guarded commands place it.
+    Panel20 = new QGroupBox(this);
+    Panel20->setObjectName(QStringLiteral("Panel20"));
+    paint(Panel20, Qt::red);
+    auto *g = new QGridLayout(Panel20);
+    Edit16 = makeBox(QStringLiteral("Edit16"), Panel20);
+    Edit16->setEchoMode(QLineEdit::Password);
+    Edit20 = makeBox(QStringLiteral("Edit20"), Panel20);
+    Edit20->setEchoMode(QLineEdit::Password);
+    Button16 = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), Panel20);
+    Button17 = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), Panel20);
+    Button15 = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
+                          QStringLiteral("Button15"), Panel20);
+    g->addWidget(makeLabel(QStringLiteral("ชื่อผู้ใช้งาน"), QString(), Panel20), 0, 0);
+    g->addWidget(Edit16, 0, 1);
+    g->addWidget(makeLabel(QStringLiteral("รหัสผ่าน"), QString(), Panel20), 1, 0);
+    g->addWidget(Edit20, 1, 1);
+    g->addWidget(Button16, 2, 0);
+    g->addWidget(Button17, 2, 1);
+    g->addWidget(Button15, 3, 0, 1, 2);
+    Button15->hide();
+    Panel20->adjustSize();
+    Panel20->hide();
+}
