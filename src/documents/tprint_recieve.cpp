@@ -4,11 +4,10 @@
 #include "common/help_files.h"
 #include "documents/unpaid_bills.h"
 #include "layouts/layout_factory.h"
-#include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/report/layout.h"
 #include "platform/shell.h"
-#include "tenancy/gate_relay.h"
+#include "tenancy/gate_start.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,15 +75,9 @@ void Tprint_recieve::FormCreate()
 {
     setWindowTitle(QStringLiteral("พิมพ์ใบแจ้งหนี้..."));
 
-    // The gate terminal's start, as the gate window makes it.
-    App.GateSlipSkip = false;
-    App.GateRelayOn = App.RelayPort != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
-    const bool in = App.GateDirection == 1;
-    const QString port = GateRelay::readPortFile(
-        Files::findCaseBlind(App.AppPath, in ? QStringLiteral("App_Gate_In.txt") : QStringLiteral("App_Gate_Out.txt")));
-    (in ? App.GateInPort : App.GateOutPort) = port;
-    Label10->setText(port != QLatin1String("0") ? QStringLiteral("CONTROL = ON") : QStringLiteral("CONTROL = OFF"));
-    Label9->setText(App.UseSound != QLatin1String("0") ? QStringLiteral("SOUND = ON") : QStringLiteral("SOUND = OFF"));
+    const QString port = GateStart::run(App.GateDirection == 1 ? 1 : 0);
+    Label10->setText(GateStart::controlLabel(port));
+    Label9->setText(GateStart::soundLabel());
 }
 
 void Tprint_recieve::FormActivate()
@@ -205,6 +198,5 @@ void Tprint_recieve::Button3Click()
 
 void Tprint_recieve::Image2Click()
 {
-    Shell::current().open(HelpFiles::video(App.GateDirection == 1 ? QStringLiteral("gate_in.mp4")
-                                                                  : QStringLiteral("gate_out.mp4")));
+    Shell::current().open(GateStart::helpVideo());
 }

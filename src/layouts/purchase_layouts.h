@@ -4,8 +4,9 @@
 // The full pages of the purchase and quotation kinds, on the template of
 // the sales documents: the partner from the supplier or customer register,
 // no room label, the document's own date, two signature places, no payment
-// block and one copy. Kinds 6 and 8 count their VAT as the VAT kinds do,
-// kinds 5 and 7 take the header's discount off as the flat-rate kinds do.
+// block and one copy. The template prints each as the stay bill of its tax
+// treatment (kind 2 for the VAT kinds, 1 for the flat-rate kinds), and these
+// documents' own titles, captions and signatures are set over it.
 class PurchaseLayout : public TPrnDO8 {
     Q_OBJECT
 protected:
@@ -16,8 +17,6 @@ protected:
     void prepare() override;
 
 private:
-    void applyTitles(int kind);
-
     Member m_member;
 };
 

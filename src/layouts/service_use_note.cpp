@@ -169,11 +169,13 @@ void ServiceUseNote::prepare()
 }
 
 ServiceUseNoteWindow::ServiceUseNoteWindow(const PrintRequest &request, ServiceUseNote::Variant variant,
-                                           const char *className, const char *layoutName, QObject *parent)
+                                           QObject *parent)
     : LayoutWindow(QStringLiteral(" ใบใช้บริการ"), parent ? parent : QCoreApplication::instance()),
       m_note(hold(new ServiceUseNote(request, variant)))
 {
-    setObjectName(QLatin1String(className));
-    m_note->setObjectName(QLatin1String(layoutName));
-    m_note->setJobName(QLatin1String(className));
+    static const char *const windows[] = {"TrWork_Detail", "TrWork_Page", "TrWork_Detail_Sum", "TrWork_Page_Sum"};
+    static const char *const layouts[] = {"QrWork_Detail", "QrWork_Page", "QrWork_Detail_Sum", "QrWork_Page_Sum"};
+    setObjectName(QLatin1String(windows[int(variant)]));
+    m_note->setObjectName(QLatin1String(layouts[int(variant)]));
+    m_note->setJobName(objectName());
 }

@@ -35,63 +35,31 @@ private:
     Variant m_variant;
 };
 
-// The windows that hold the four notes (caption " ใบใช้บริการ", never
-// shown); each goes with its note's job.
+// The window that holds a note (caption " ใบใช้บริการ", never shown); it
+// goes with its note's job. Its object name is the class name of its
+// set-up (TrWork_Detail ...), the note's that of its inner layout
+// (QrWork_Detail ...).
 class ServiceUseNoteWindow : public LayoutWindow {
     Q_OBJECT
 public:
     ServiceUseNote *note() const { return m_note; }
 
 protected:
-    ServiceUseNoteWindow(const PrintRequest &request, ServiceUseNote::Variant variant, const char *className,
-                         const char *layoutName, QObject *parent);
+    ServiceUseNoteWindow(const PrintRequest &request, ServiceUseNote::Variant variant, QObject *parent);
 
 private:
     ServiceUseNote *m_note;
 };
 
-class TrWork_Detail : public ServiceUseNoteWindow {
-    Q_OBJECT
+template <ServiceUseNote::Variant V> class ServiceUseNoteWindowOf : public ServiceUseNoteWindow {
 public:
-    explicit TrWork_Detail(const PrintRequest &request, QObject *parent = nullptr)
-        : ServiceUseNoteWindow(request, ServiceUseNote::Variant::Detail, "TrWork_Detail", "QrWork_Detail", parent),
-          QrWork_Detail(note())
+    explicit ServiceUseNoteWindowOf(const PrintRequest &request, QObject *parent = nullptr)
+        : ServiceUseNoteWindow(request, V, parent)
     {
     }
-    ServiceUseNote *const QrWork_Detail;
 };
 
-class TrWork_Page : public ServiceUseNoteWindow {
-    Q_OBJECT
-public:
-    explicit TrWork_Page(const PrintRequest &request, QObject *parent = nullptr)
-        : ServiceUseNoteWindow(request, ServiceUseNote::Variant::Page, "TrWork_Page", "QrWork_Page", parent),
-          QrWork_Page(note())
-    {
-    }
-    ServiceUseNote *const QrWork_Page;
-};
-
-class TrWork_Detail_Sum : public ServiceUseNoteWindow {
-    Q_OBJECT
-public:
-    explicit TrWork_Detail_Sum(const PrintRequest &request, QObject *parent = nullptr)
-        : ServiceUseNoteWindow(request, ServiceUseNote::Variant::DetailSum, "TrWork_Detail_Sum",
-                               "QrWork_Detail_Sum", parent),
-          QrWork_Detail_Sum(note())
-    {
-    }
-    ServiceUseNote *const QrWork_Detail_Sum;
-};
-
-class TrWork_Page_Sum : public ServiceUseNoteWindow {
-    Q_OBJECT
-public:
-    explicit TrWork_Page_Sum(const PrintRequest &request, QObject *parent = nullptr)
-        : ServiceUseNoteWindow(request, ServiceUseNote::Variant::PageSum, "TrWork_Page_Sum", "QrWork_Page_Sum",
-                               parent),
-          QrWork_Page_Sum(note())
-    {
-    }
-    ServiceUseNote *const QrWork_Page_Sum;
-};
+using TrWork_Detail = ServiceUseNoteWindowOf<ServiceUseNote::Variant::Detail>;
+using TrWork_Page = ServiceUseNoteWindowOf<ServiceUseNote::Variant::Page>;
+using TrWork_Detail_Sum = ServiceUseNoteWindowOf<ServiceUseNote::Variant::DetailSum>;
+using TrWork_Page_Sum = ServiceUseNoteWindowOf<ServiceUseNote::Variant::PageSum>;

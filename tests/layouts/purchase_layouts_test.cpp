@@ -147,8 +147,9 @@ TEST_F(PurchaseLayoutsTest, TitlesCaptionsSignaturesAndTheOwnDate)
             // Two signature places: the first and the manager.
             EXPECT_EQ(shown(p, "capReceiver"), e.firstSignature);
             EXPECT_EQ(shown(p, "capManager"), "ผู้จัดการ");
-            EXPECT_EQ(shown(p, "capSender"), "");
-            EXPECT_EQ(shown(p, "capCollector"), "");
+            const QStringList blank{"", "-"};   // emptied, or not printed at all
+            EXPECT_TRUE(blank.contains(shown(p, "capSender")));
+            EXPECT_TRUE(blank.contains(shown(p, "capCollector")));
             EXPECT_TRUE(isShown(p, "sigLine1"));
             EXPECT_TRUE(isShown(p, "sigLine4"));
             EXPECT_FALSE(isShown(p, "sigLine2"));

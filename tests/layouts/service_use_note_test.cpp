@@ -1,14 +1,13 @@
+#include "harness/pdf_text.h"
 #include "harness/recording_layout_factory.h"
 #include "harness/recording_print_sink.h"
 #include "layout_fixture.h"
 #include "layouts/layout_by_code.h"
 #include "layouts/layout_factory.h"
 #include "layouts/service_use_note.h"
-#include "platform/report/painter.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QProcess>
 
 namespace {
 
@@ -222,12 +221,7 @@ TEST_F(ServiceUseNoteTest, PdfHoldsTheThaiTexts)
     addBill("ABCD1000001", {{"P1", 2, 300}}, {{":disc", 50.0}});
     storeLineTotals("ABCD1000001", false, "0");
     const report::PageModel m = renderNote(kNotes[1], request("ABCD1000001", 1, 2, "101"));
-    const QString pdf = dataFile("note.pdf");
-    ASSERT_TRUE(report::writePdf(m, pdf));
-    QProcess p;
-    p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdfText(m, dataFile("note.pdf"));
     for (const char *expected : {"ใบเสร็จรับเงิน", "หอพักสุขใจ", "สมชาย ใจดี", "รวมเงิน", "เป็นเงิน", "550.00", "#101"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
