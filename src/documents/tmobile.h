@@ -205,9 +205,9 @@ public slots:
     void firstBill();
     void lastBill();
     // Printing (made by the layouts).
-    void SpeedButton9Click() {}
-    void SpeedButton10Click() {}
-    void SpeedButton7Click() {}
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton7Click();
 
     void SetButtons(int state);
     void InitButtons();

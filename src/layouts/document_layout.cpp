@@ -3,8 +3,11 @@
 #include "common/app_state.h"
 #include "platform/db.h"
 
-DocumentLayout::DocumentLayout(const PrintRequest &request, QObject *parent) : Layout(parent), m_request(request)
+DocumentLayout::DocumentLayout(const PrintRequest &request, const QString &className, QObject *parent)
+    : Layout(parent), m_request(request)
 {
+    setObjectName(className);
+    setJobName(className);
 }
 
 void DocumentLayout::beforeGeneration()

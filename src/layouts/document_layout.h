@@ -12,7 +12,8 @@
 class DocumentLayout : public report::Layout {
     Q_OBJECT
 public:
-    explicit DocumentLayout(const PrintRequest &request, QObject *parent = nullptr);
+    // className names the layout object and its print job.
+    DocumentLayout(const PrintRequest &request, const QString &className, QObject *parent = nullptr);
 
     const PrintRequest &request() const { return m_request; }
 

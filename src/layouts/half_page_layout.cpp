@@ -18,6 +18,8 @@ const QList<const char *> kCaptions{"capNo",     "capDate",   "capCust",   "capA
 const QList<const char *> kOffice{"ofName", "ofAddress", "ofContact"};
 const QList<const char *> kSignatureCaptions{"capStaff", "capCustomer"};
 
+const char *const kClassNames[] = {"TPrnDO4s", "TPrnDO9s", "TPrnDO9sSUM"};
+
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 
 // Rows merge on code, unit price and discount; a row without a code never.
@@ -39,11 +41,8 @@ QString nameWithAttribute(const report::Row &row)
 } // namespace
 
 HalfPageLayout::HalfPageLayout(const PrintRequest &request, Member member, QObject *parent)
-    : DocumentLayout(request, parent), m_member(member)
+    : DocumentLayout(request, QLatin1String(kClassNames[int(member)]), parent), m_member(member)
 {
-    static const char *const classNames[] = {"TPrnDO4s", "TPrnDO9s", "TPrnDO9sSUM"};
-    setObjectName(QLatin1String(classNames[int(member)]));
-    setJobName(objectName());
     setDefaultFont(kText);
     declareHeader(member == Member::Summed ? title(42.6) : pageHeader(42.6));
     setDefaultFont(kLine);   // the lines print in 12 pt

@@ -25,10 +25,10 @@ const QList<const char *> kFrames{"box1", "box2", "box3", "footRule", "totalBox"
 TPrnDO2::TPrnDO2(const PrintRequest &request, QObject *parent) : TPrnDO2(request, FirstColumn::ProductCode, parent) {}
 
 TPrnDO2::TPrnDO2(const PrintRequest &request, FirstColumn firstColumn, QObject *parent)
-    : DocumentLayout(request, parent), m_firstColumn(firstColumn)
+    : DocumentLayout(request,
+                     firstColumn == FirstColumn::ProductCode ? QStringLiteral("TPrnDO2") : QStringLiteral("TPrnDO1"), parent),
+      m_firstColumn(firstColumn)
 {
-    setObjectName(firstColumn == FirstColumn::ProductCode ? QStringLiteral("TPrnDO2") : QStringLiteral("TPrnDO1"));
-    setJobName(objectName());
     setDefaultFont(kText);
     declarePageHeader();
     declareLine();

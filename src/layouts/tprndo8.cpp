@@ -28,10 +28,10 @@ template <std::size_t N> QList<const char *> names(const char *const (&list)[N])
 TPrnDO8::TPrnDO8(const PrintRequest &request, QObject *parent) : TPrnDO8(request, FirstColumn::ProductCode, parent) {}
 
 TPrnDO8::TPrnDO8(const PrintRequest &request, FirstColumn firstColumn, QObject *parent)
-    : DocumentLayout(request, parent), m_firstColumn(firstColumn)
+    : DocumentLayout(request,
+                     firstColumn == FirstColumn::ProductCode ? QStringLiteral("TPrnDO8") : QStringLiteral("TPrnDO9"), parent),
+      m_firstColumn(firstColumn)
 {
-    setObjectName(firstColumn == FirstColumn::ProductCode ? QStringLiteral("TPrnDO8") : QStringLiteral("TPrnDO9"));
-    setJobName(objectName());
     setDefaultFont(kText);
     declare();
 }
