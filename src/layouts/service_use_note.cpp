@@ -30,10 +30,14 @@ QVariant productKey(const report::Row &row)
 
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 
+// By variant: the holding window's class and its inner layout's name.
+const char *const kWindowNames[] = {"TrWork_Detail", "TrWork_Page", "TrWork_Detail_Sum", "TrWork_Page_Sum"};
+const char *const kLayoutNames[] = {"QrWork_Detail", "QrWork_Page", "QrWork_Detail_Sum", "QrWork_Page_Sum"};
+
 } // namespace
 
 ServiceUseNote::ServiceUseNote(const PrintRequest &request, Variant variant, QObject *parent)
-    : DocumentLayout(request, parent), m_variant(variant)
+    : DocumentLayout(request, QLatin1String(kLayoutNames[int(variant)]), parent), m_variant(variant)
 {
     setDefaultFont(kText);
     const bool detail = variant == Variant::Detail || variant == Variant::DetailSum;
@@ -173,9 +177,6 @@ ServiceUseNoteWindow::ServiceUseNoteWindow(const PrintRequest &request, ServiceU
     : LayoutWindow(QStringLiteral(" ใบใช้บริการ"), parent ? parent : QCoreApplication::instance()),
       m_note(hold(new ServiceUseNote(request, variant)))
 {
-    static const char *const windows[] = {"TrWork_Detail", "TrWork_Page", "TrWork_Detail_Sum", "TrWork_Page_Sum"};
-    static const char *const layouts[] = {"QrWork_Detail", "QrWork_Page", "QrWork_Detail_Sum", "QrWork_Page_Sum"};
-    setObjectName(QLatin1String(windows[int(variant)]));
-    m_note->setObjectName(QLatin1String(layouts[int(variant)]));
-    m_note->setJobName(objectName());
+    setObjectName(QLatin1String(kWindowNames[int(variant)]));
+    m_note->setJobName(objectName());   // the job is named after the window
 }
