@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         MobileTest::SetUp();
-        setSettings({{"ACCESSORY_NAME", "ห้อง"}, {"VIEW1", "0"}});
+        setSettings({{"ACCESSORY_NAME", "ห้อง"}, {"VIEW1", "0"}, {"LINE5", "2"}});
         storeBill("SRVN1000001", "101", contract101);
         storeLine("SRVN1000001", 1, 3500);
         storeBill("SRVV2000002", "102", contract102, {{"cust_no", "0000007"}, {"sum_total", 4280.0}});
@@ -43,8 +43,13 @@ TEST_F(BatchBesideMobileTest, EachInvoicePrintsItsOwnRoom)
     EXPECT_EQ(sink.model(1).textOf("room"), "ห้อง  102");
     EXPECT_EQ(sink.model(1).textOf("taxCaption"), "ภาษี [VAT]");
     EXPECT_EQ(prompts.lastText(), "ทำรายการเสร็จแล้ว ... ");
-    // The document window still shows its own bill.
+    // The document window still shows, and prints, its own bill and room.
     EXPECT_EQ(mobile->currentDocumentNumber(), "SRVN1000003");
+    mobile->SpeedButton9->click();
+    ASSERT_EQ(sink.jobCount(), 3);
+    EXPECT_EQ(sink.model(2).jobName, "TPrnDO4s");
+    EXPECT_EQ(sink.model(2).textOf("room"), "ห้อง  105");
+    EXPECT_EQ(sink.model(2).textOf("number"), "SRVN-1-000003");
 }
 
 } // namespace
