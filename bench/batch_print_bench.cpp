@@ -1,7 +1,8 @@
 // The batch invoice printer over the generated folders of 500 rooms with 1,
 // 3 and 10 years of bills (500 unpaid bills in each: the last month's):
 // "ดำเนินการสร้างข้อมูล" (the list of unpaid bills) through the window
-// beside the same statement through the sqlite3 C API, and the automatic
+// beside the same statement through the sqlite3 C API (and through the
+// program's connection without the window, _QtSql), and the automatic
 // run over the 500 bills into page models and into PDF files, with the
 // pages and the invoices printed in a second of CPU time.
 // Run: build with -DROOMVARN_BENCH=ON, then build/bench/batch_print_bench.
@@ -10,10 +11,12 @@
 #include "common/child_window.h"
 #include "documents/tprint_recieve.h"
 #include "documents/unpaid_bills.h"
+#include "platform/db.h"
 #include "platform/report/painter.h"
 #include "platform/report/print_sink.h"
 
 #include <QApplication>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -76,6 +79,26 @@ void BM_UnpaidList_CApi(benchmark::State &state)
     state.counters["bills"] = f.bills;
 }
 
+// The same statement through the program's connection without the window,
+// reading every value: what the Qt SQLite driver itself costs.
+void BM_UnpaidList_QtSql(benchmark::State &state)
+{
+    const BenchFixture::Facts f = folder(state);
+    Db db;
+    db.open(f.dbFile);
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q = UnpaidBills::list(db);
+        rows = 0;
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0));
+            benchmark::DoNotOptimize(q.value(1));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+
 void autoRun(benchmark::State &state, bool pdf)
 {
     const BenchFixture::Facts f = folder(state);
@@ -105,6 +128,7 @@ void BM_AutoRun_Pdf(benchmark::State &state) { autoRun(state, true); }
 
 BENCHMARK(BM_UnpaidList_Window)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpaidList_CApi)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnpaidList_QtSql)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoRun_PageModels)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoRun_Pdf)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
