@@ -602,14 +602,16 @@ void Tpasswd_full::saveClick()
                                          values);
             savedRow = q.lastInsertId().toLongLong();
         } else {
-            savedRow = m_users[m_row].rowId;
+            // The row is addressed by the name it was read with: row ids of
+            // this table may change under a compaction while the window stays
+            // open, the unique user name does not.
+            const QVariantMap row{{QStringLiteral(":old"), m_users[m_row].userName}};
             // Somebody must always be able to manage the users: the last
             // user of level 1 keeps it. Asked inside the write's transaction,
             // so that two administrators cannot demote each other at once.
-            const QVariantMap row{{QStringLiteral(":row"), savedRow}};
             lastAdministrator = level != 0 && level != 1
-                && Database1.scalar(QStringLiteral("SELECT AC1 FROM market WHERE rowid = :row"), row).toInt() == 1
-                && Database1.scalar(QStringLiteral("SELECT count(*) FROM market WHERE AC1 = 1 AND rowid <> :row"), row).toInt() == 0;
+                && Database1.scalar(QStringLiteral("SELECT AC1 FROM market WHERE USRNAME = :old"), row).toInt() == 1
+                && Database1.scalar(QStringLiteral("SELECT count(*) FROM market WHERE AC1 = 1 AND USRNAME <> :old"), row).toInt() == 0;
             if (!lastAdministrator) {
                 QString sql = QStringLiteral("UPDATE market SET PER_NO = :per_no, NAME = :name, USRNAME = :usrname");
                 if (hash.isValid()) {
@@ -620,9 +622,15 @@ void Tpasswd_full::saveClick()
                     sql += QStringLiteral(", AC1 = :ac1");
                     values.insert(QStringLiteral(":ac1"), level);
                 }
-                sql += QStringLiteral(" WHERE rowid = :row");
-                values.insert(QStringLiteral(":row"), savedRow);
-                Database1.exec(sql, values);
+                sql += QStringLiteral(" WHERE USRNAME = :old");
+                values.insert(QStringLiteral(":old"), m_users[m_row].userName);
+                // A user deleted or renamed meanwhile on another workstation
+                // takes no update: that is no saved row.
+                if (Database1.execCount(sql, values) < 1)
+                    throw DbError(QStringLiteral("ไม่พบผู้ใช้ %1 ที่จะบันทึก").arg(m_users[m_row].userName));
+                savedRow = Database1.scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = :usrname"),
+                                            {{QStringLiteral(":usrname"), userName}})
+                               .toLongLong();
             }
         }
         if (!lastAdministrator)
