@@ -4,6 +4,7 @@
 #include "harness/menu_window_test.h"
 #include "harness/recording_print_sink.h"
 #include "platform/clock.h"
+#include "tenancy/ttable_status.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,6 +257,25 @@ TEST_F(MenuSmokeTest, EveryMenuCommandOpensWithoutAFault)
     // What the boxes said, for whoever reads the log of a failure.
     if (HasFailure() || qEnvironmentVariableIsSet("SMOKE_DEBUG"))
         std::cerr << report.join(QLatin1Char('\n')).toStdString() << std::endl;
+}
+
+} // namespace
+
+namespace {
+
+// The board is read at a glance: every room's state without scrolling
+// sideways, a dozen rooms at once.
+TEST_F(MenuSmokeTest, TheRoomBoardShowsTheStateOfADozenRoomsAtOnce)
+{
+    trigger("mmroom_all");
+    auto *board = WindowHost::find<TTable_Status>();
+    ASSERT_NE(board, nullptr);
+    QApplication::processEvents();
+    QTableView *grid = board->DBGrid1;
+    ASSERT_EQ(grid->model()->rowCount(), 19);
+    const QRect status = grid->visualRect(grid->model()->index(0, TTable_Status::ColStatus));
+    EXPECT_TRUE(grid->viewport()->rect().contains(status));
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(11, TTable_Status::ColStatus))));
 }
 
 } // namespace
