@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 WindowHost::ShowFn showFn = nullptr;
@@ -135,6 +136,11 @@ void ChildWindow::closeEvent(QCloseEvent *e)
     if (!m_closed) {
         m_closed = true;
         FormClose();
+        // The window lives on until its deferred delete, which a box shown
+        // meanwhile (the exit question) holds back: its timers must not
+        // reach for the connection closed here.
+        for (QTimer *t : findChildren<QTimer *>())
+            t->stop();
         Database1.close();
         openList().removeAll(this);
         emit windowClosed();

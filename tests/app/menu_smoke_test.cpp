@@ -13,6 +13,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -276,6 +278,25 @@ TEST_F(MenuSmokeTest, TheRoomBoardShowsTheStateOfADozenRoomsAtOnce)
     const QRect status = grid->visualRect(grid->model()->index(0, TTable_Status::ColStatus));
     EXPECT_TRUE(grid->viewport()->rect().contains(status));
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(11, TTable_Status::ColStatus))));
+}
+
+} // namespace
+
+namespace {
+
+// The board refreshes itself; closed (by its own command or by the program's
+// exit, which then asks about the backup) it must not refresh again off its
+// closed connection while it waits to be deleted.
+TEST_F(MenuSmokeTest, AClosedRoomBoardNoLongerRefreshes)
+{
+    trigger("mmroom_all");
+    auto *board = WindowHost::find<TTable_Status>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->Timer1->isActive());
+    const QPointer<QTimer> timer = board->Timer1;
+    board->closeWindow();
+    ASSERT_FALSE(timer.isNull());
+    EXPECT_FALSE(timer->isActive());
 }
 
 } // namespace
