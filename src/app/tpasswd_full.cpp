@@ -8,6 +8,7 @@
 #include "platform/password_hash.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "registers/register_boxes.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -446,13 +447,13 @@ void Tpasswd_full::showUser()
     if (m_row < 0 || m_row >= m_users.size()) {
         Edit7->clear();
         Edit9->clear();
-        Edit4->clear();
+        setStoredText(Edit4, QString());
         chooseLevel(0);
     } else {
         const User &u = m_users[m_row];
         Edit7->setText(u.employeeCode);
         Edit9->setText(employeeName(u.employeeCode));
-        Edit4->setText(u.userName);
+        setStoredText(Edit4, u.userName);
         chooseLevel(u.level);
     }
     // Stored passwords are hashes and are never shown.
@@ -526,7 +527,7 @@ void Tpasswd_full::addClick()
     // The employee boxes keep what they show: a new user starts with the
     // employee of the row on display until another one is searched out.
     m_editName.clear();
-    Edit4->clear();
+    setStoredText(Edit4, QString());
     Edit5->clear();
     Edit6->clear();
     chooseLevel(5);
