@@ -26,7 +26,6 @@ using namespace MobileParts;
 namespace {
 
 const QString kCash = QStringLiteral("สด");
-const QString kSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kDeleteLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
@@ -58,6 +57,9 @@ void Tmobile::FormActivate()
     DocMode = kNormal;
     SetMode();
     m_supervisorUnlock = false;
+    LineMode = kNormal;
+    Panel8->hide();
+    m_codeBoxVisited = false;
 
     setStayDates(Clock::today(), Clock::today());
     contractNoLabel->clear();
@@ -267,7 +269,7 @@ void Tmobile::SpeedButton4Click()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel();
+        showSupervisorPanel(QPoint(170, 298));
         ComboBox2->setFocus();
         return;
     }
@@ -285,11 +287,14 @@ void Tmobile::SpeedButton4Click()
     custCodeBox->setFocus();
 }
 
-void Tmobile::showSupervisorPanel()
+void Tmobile::showSupervisorPanel(const QPoint &at)
 {
-    Panel20->move(170, 298);
+    Panel20->move(at);
     Edit16->clear();
     Edit20->clear();
+    Edit16->show();
+    Edit20->show();
+    Button15->hide();
     Panel20->show();
     Panel20->raise();
     Edit16->setFocus();
@@ -762,6 +767,7 @@ void Tmobile::ComputeTotals()
         showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
     else
         showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+    Edit22->setText(editText(m_totals.sumTotal));
 }
 
 void Tmobile::showAmounts(double total, double discount, double tax, double sumTotal)
@@ -783,7 +789,7 @@ void Tmobile::DeleteDocument()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel();
+        showSupervisorPanel(QPoint(170, 298));
         return;
     }
     if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ")))
@@ -883,6 +889,8 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == startPicker || w->parentWidget() == endPicker))
         box = w->parentWidget();
 
+    if (lineEvent(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)

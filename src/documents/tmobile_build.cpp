@@ -3,6 +3,7 @@
 #include "common/credit_terms.h"
 #include "common/help_files.h"
 #include "documents/tmobile_parts.h"
+#include "platform/password_box.h"
 #include "platform/thai_date_edit.h"
 #include "registers/navigator.h"
 
@@ -17,55 +18,6 @@
 
 using namespace MobileParts;
 
-namespace {
-
-QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-QLineEdit *makeBox(const QString &name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-QLabel *makeLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-// The radio group of the platform: a framed column of choices by index.
-QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
-                          QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    auto *v = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items.at(i), box);
-        r->setObjectName(name + QString::number(i));
-        group->addButton(r, i);
-        v->addWidget(r);
-    }
-    return box;
-}
-
-} // namespace
 
 Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
 {
@@ -101,6 +53,8 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
     buildSearchPage();
     buildContractPage();
     buildSupervisorPanel();
+    buildLinePanel();
+    buildPaymentPage();
 }
 
 void Tmobile::buildToolBar()
@@ -288,14 +242,14 @@ void Tmobile::buildMainPage()
     auto *lc = new QHBoxLayout(lineCommands);
     lc->setContentsMargins(0, 0, 0, 0);
     BitBtn1 = makeButton(QStringLiteral("เพิ่&มรายการในบิล"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn2"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
     lc->addWidget(BitBtn1);
-    lc->addWidget(BitBtn2);
     lc->addWidget(BitBtn3);
+    lc->addWidget(BitBtn2);
     lc->addStretch();
     v->addWidget(lineCommands);
-    Table4 = new QSqlQueryModel(this);
+    Table4 = makeLineListModel(this);
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
 
@@ -422,9 +376,9 @@ void Tmobile::buildSupervisorPanel()
     paint(Panel20, Qt::red);
     auto *g = new QGridLayout(Panel20);
     Edit16 = makeBox(QStringLiteral("Edit16"), Panel20);
-    Edit16->setEchoMode(QLineEdit::Password);
+    maskPasswordBox(Edit16);
     Edit20 = makeBox(QStringLiteral("Edit20"), Panel20);
-    Edit20->setEchoMode(QLineEdit::Password);
+    maskPasswordBox(Edit20);
     Button16 = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), Panel20);
     Button17 = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), Panel20);
     Button15 = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
@@ -439,4 +393,9 @@ void Tmobile::buildSupervisorPanel()
     Button15->hide();
     Panel20->adjustSize();
     Panel20->hide();
+    connect(Edit16, &QLineEdit::returnPressed, Edit20, [this] { Edit20->setFocus(); });
+    connect(Edit20, &QLineEdit::returnPressed, Button16, [this] { Button16->setFocus(); });
+    connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
+    connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
 }
