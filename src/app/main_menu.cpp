@@ -193,6 +193,7 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectProducts(main);
     MenuCommands::connectTenancy(main);
     MenuCommands::connectDocuments(main);
+    MenuCommands::connectBilling(main);
     MenuCommands::connectTenancyReports(main);
 }
 

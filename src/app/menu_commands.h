@@ -10,7 +10,8 @@ void connectSettings(TMAIN *main);   // database tools, LAN, about, office and s
 void connectDevices(TMAIN *main);    // cash drawer
 void connectPeople(TMAIN *main);     // customer, supplier and employee registers, employee printout
 void connectProducts(TMAIN *main);   // products, utilities, price levels
-void connectTenancy(TMAIN *main);    // numbering, rooms, contracts
+void connectTenancy(TMAIN *main);    // numbering, rooms, contracts, status board, gate
 void connectDocuments(TMAIN *main);  // bills of stays, services and sales
+void connectBilling(TMAIN *main);    // debtor billing
 void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
 }

@@ -574,7 +574,9 @@ void Tpasswd_full::saveClick()
                        {QStringLiteral(":usrname"), userName}};
     const int level = chosenLevel();
     qint64 savedRow = 0;
+    bool lastAdministrator = false;
     try {
+        Transaction t(Database1);
         if (adding) {
             values.insert(QStringLiteral(":passwd"), hash);
             values.insert(QStringLiteral(":ac1"), level);
@@ -584,21 +586,42 @@ void Tpasswd_full::saveClick()
             savedRow = q.lastInsertId().toLongLong();
         } else {
             savedRow = m_users[m_row].rowId;
-            QString sql = QStringLiteral("UPDATE market SET PER_NO = :per_no, NAME = :name, USRNAME = :usrname");
-            if (hash.isValid()) {
-                sql += QStringLiteral(", PASSWD = :passwd");
-                values.insert(QStringLiteral(":passwd"), hash);
+            // Somebody must always be able to manage the users: the last
+            // user of level 1 keeps it. Asked inside the write's transaction,
+            // so that two administrators cannot demote each other at once.
+            const QVariantMap row{{QStringLiteral(":row"), savedRow}};
+            lastAdministrator = level != 0 && level != 1
+                && Database1.scalar(QStringLiteral("SELECT AC1 FROM market WHERE rowid = :row"), row).toInt() == 1
+                && Database1.scalar(QStringLiteral("SELECT count(*) FROM market WHERE AC1 = 1 AND rowid <> :row"), row).toInt() == 0;
+            if (!lastAdministrator) {
+                QString sql = QStringLiteral("UPDATE market SET PER_NO = :per_no, NAME = :name, USRNAME = :usrname");
+                if (hash.isValid()) {
+                    sql += QStringLiteral(", PASSWD = :passwd");
+                    values.insert(QStringLiteral(":passwd"), hash);
+                }
+                if (level != 0) {
+                    sql += QStringLiteral(", AC1 = :ac1");
+                    values.insert(QStringLiteral(":ac1"), level);
+                }
+                sql += QStringLiteral(" WHERE rowid = :row");
+                values.insert(QStringLiteral(":row"), savedRow);
+                Database1.exec(sql, values);
             }
-            if (level != 0) {
-                sql += QStringLiteral(", AC1 = :ac1");
-                values.insert(QStringLiteral(":ac1"), level);
-            }
-            sql += QStringLiteral(" WHERE rowid = :row");
-            values.insert(QStringLiteral(":row"), savedRow);
-            Database1.exec(sql, values);
         }
+        if (!lastAdministrator)
+            t.commit();
     } catch (const DbError &e) {
-        prompts().error(e.message());
+        // The user names' unique index refuses a name another user holds
+        // in any letter case, also one saved meanwhile on another
+        // workstation.
+        if (!e.refusedUniqueColumns().isEmpty())
+            prompts().info(QStringLiteral("มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."));
+        else
+            prompts().error(e.message());
+        return;
+    }
+    if (lastAdministrator) {
+        prompts().warning(QStringLiteral("ต้องมีผู้ใช้ระดับ 1 (Admin) อย่างน้อย 1 คน จึงเปลี่ยนระดับของผู้ใช้นี้ไม่ได้"));
         return;
     }
     RegisterMode = QStringLiteral("normal");

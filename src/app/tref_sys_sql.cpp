@@ -3,10 +3,11 @@
 #include "app/settings_choice_group.h"
 #include "common/app_state.h"
 #include "common/help_files.h"
+#include "common/port_files.h"
 #include "common/program_end.h"
 #include "common/settings_values.h"
 #include "common/system_settings.h"
-#include "platform/files.h"
+#include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 
@@ -18,7 +19,6 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,8 +36,7 @@ const QString kPortHint = QStringLiteral("0-8   0=ไม่ใช้");
 const QString kTopCaption = QStringLiteral("ตั้งระยะพิมพ์กั้นบน  ( 0.00-50.00 )");
 const QString kLeftCaption = QStringLiteral("ตั้งระยะพิมพ์กั้นซ้าย ( 0.00-30.00 )");
 
-const QString kGateInFile = QStringLiteral("App_Gate_In.txt");
-const QString kGateOutFile = QStringLiteral("App_Gate_Out.txt");
+// The window writes the drawer file as "app_cash.txt" when there is none.
 const QString kCashFile = QStringLiteral("app_cash.txt");
 
 // The shown groups in screen order, then the ones no user sees.
@@ -57,17 +56,8 @@ QLineEdit *makeBox(QWidget *parent, const char *name, int maxLength = 0)
 // terminal reads it; a missing file means no relay.
 QString readPortFile(const QString &name)
 {
-    QByteArray data;
-    if (!Files::readAll(Files::findCaseBlind(App.AppPath, name), data))
-        return QStringLiteral("0");
-    QString text = QString::fromUtf8(data);
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return end < 0 ? text : text.left(end);
-}
-
-bool isPort(const QString &text)
-{
-    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('8');
+    QString line;
+    return PortFiles::read(App.AppPath, name, line) ? line : QStringLiteral("0");
 }
 
 } // namespace
@@ -223,9 +213,9 @@ bool TRef_Sys_Sql::fillControls()
     leftMarginBox->setText(QString::number(s.number(QStringLiteral("PRN_LEFT"))));
     accessoryNameBox->setText(s.text(QStringLiteral("ACCESSORY_NAME")));
     drawerPortBox->setText(App.CashDrawerPort);
-    App.GateInPort = readPortFile(kGateInFile);
+    App.GateInPort = readPortFile(PortFiles::kGateIn);
     gateInPortBox->setText(App.GateInPort);
-    App.GateOutPort = readPortFile(kGateOutFile);
+    App.GateOutPort = readPortFile(PortFiles::kGateOut);
     gateOutPortBox->setText(App.GateOutPort);
 
     // A value that is not a number is shown on the first item and named, so
@@ -312,7 +302,7 @@ bool TRef_Sys_Sql::checkInput(double &top, double &left)
     const std::pair<QLineEdit *, QString> ports[] = {
         {drawerPortBox, kDrawerCaption}, {gateInPortBox, kGateInCaption}, {gateOutPortBox, kGateOutCaption}};
     for (const auto &[box, caption] : ports) {
-        if (!isPort(box->text())) {
+        if (!PortFiles::isPort(box->text())) {
             prompts().warning(QStringLiteral("%1 ต้องเป็นตัวเลข %2").arg(caption, kPortHint));
             box->setFocus();
             return false;
@@ -340,7 +330,7 @@ bool TRef_Sys_Sql::checkInput(double &top, double &left)
     return true;
 }
 
-bool TRef_Sys_Sql::writeRecord(double top, double left)
+bool TRef_Sys_Sql::writeRecord(double top, double left, QString &cause)
 {
     QVariantMap p{
         {QStringLiteral(":key"), m_officeNo},
@@ -374,7 +364,8 @@ bool TRef_Sys_Sql::writeRecord(double top, double left)
         if (changed != 1)
             return false;
         t.commit();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        cause = e.lastingCause();
         return false;
     }
     return true;
@@ -384,14 +375,13 @@ QStringList TRef_Sys_Sql::writePortFiles()
 {
     QStringList errors;
     const std::pair<QString, QLineEdit *> files[] = {
-        {kGateInFile, gateInPortBox}, {kGateOutFile, gateOutPortBox}, {kCashFile, drawerPortBox}};
+        {PortFiles::kGateIn, gateInPortBox}, {PortFiles::kGateOut, gateOutPortBox}, {kCashFile, drawerPortBox}};
     for (const auto &[name, box] : files) {
         // The start-up reads "App_Cash.txt": names compare without regard to
         // case, so an existing file of any spelling is the one rewritten.
-        const QString path = Files::findCaseBlind(App.AppPath, name);
         QString error;
-        if (!Files::writeAtomic(path, box->text().toUtf8(), &error))
-            errors << QStringLiteral("%1: %2").arg(path, error);
+        if (!PortFiles::write(App.AppPath, name, box->text(), &error))
+            errors << error;
     }
     App.CashDrawerPort = drawerPortBox->text();
     return errors;
@@ -408,8 +398,9 @@ void TRef_Sys_Sql::saveClick()
     // The port files follow the record only once it is stored, so a failed
     // save leaves both as they were. The typing stays for another try (the
     // record is often only locked for a moment by another workstation).
-    if (!writeRecord(top, left)) {
-        prompts().error(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้ในขณะนี้..."));
+    QString cause;
+    if (!writeRecord(top, left, cause)) {
+        prompts().error(DbFailure::withCause(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้ในขณะนี้..."), cause));
         return;
     }
     const QStringList fileErrors = writePortFiles();

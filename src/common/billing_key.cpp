@@ -9,3 +9,8 @@ QString BillingNumber(const QString &billingKey)
 {
     return billingKey.mid(0, 2) + QLatin1Char('-') + billingKey.mid(2, 2) + QLatin1Char('-') + billingKey.mid(5);
 }
+
+QString SortableDate(const QString &thaiDate)
+{
+    return thaiDate.mid(6, 4) + thaiDate.mid(3, 2) + thaiDate.mid(0, 2);
+}

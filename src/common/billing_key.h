@@ -11,3 +11,12 @@ QString BillingKey(const QString &dueDate, const QString &custNo);
 // sixth character on, so the first character of the customer code is left
 // out ("68080000125" prints as "68-08-000125").
 QString BillingNumber(const QString &billingKey);
+
+// The due date of a bill (invoice.due_date, day/month/Buddhist year) as the
+// text yyyymmdd, which orders and compares as the dates do. The billing
+// windows compare ranges on it, and an index is built on this very
+// expression, so statements must spell it exactly so.
+inline constexpr const char *kDueDateSortableSql =
+    "substr(due_date, 7, 4) || substr(due_date, 4, 2) || substr(due_date, 1, 2)";
+// The same for a date text in C++.
+QString SortableDate(const QString &thaiDate);

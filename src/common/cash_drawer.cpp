@@ -6,17 +6,12 @@ namespace CashDrawer {
 
 Kick kick(const QString &port, serial::FlowControl flow, QString *error)
 {
-    const QString digit = port.trimmed();
-    if (serial::devicePath(digit).isEmpty())
-        return Kick::NoDrawer;
-    serial::Port p;
-    if (!p.open(digit, flow) || !p.sendChar(kOpenCommand)) {
-        if (error)
-            *error = p.errorString();
-        return Kick::Failed;
+    switch (serial::sendOnce(port.trimmed(), QByteArray(1, kOpenCommand), flow, error)) {
+    case serial::Sent::Done: return Kick::Sent;
+    case serial::Sent::NoPort: return Kick::NoDrawer;
+    case serial::Sent::Failed: break;
     }
-    p.close();
-    return Kick::Sent;
+    return Kick::Failed;
 }
 
 Kick kickAfterPayment(const QString &port)

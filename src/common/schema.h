@@ -11,7 +11,7 @@ QStringList schemaShell();        // veldasys, market, que, sale
 QStringList schemaParties();      // customer, supply
 QStringList schemaProducts();     // product, scale, public
 QStringList schemaTenancy();      // accessory, h_booking_detail, in_out
-QStringList schemaDocuments();    // invoice, order0, tmpord, quotation and their lines
+QStringList schemaDocuments();    // invoice, order0, tmpord, quotation and their lines, pbill
 
 // Creates every table and index that is missing. Throws DbError.
 void createSchema(const Db &db);

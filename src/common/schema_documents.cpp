@@ -1,5 +1,7 @@
 #include "common/schema.h"
 
+#include "common/billing_key.h"
+
 namespace {
 
 // The columns every document header has; the stay and sales bill adds its
@@ -53,6 +55,14 @@ QStringList schemaDocuments()
     s << headerTable(QStringLiteral("invoice"), true) << lineTable(QStringLiteral("invoice1"));
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_room ON invoice (accessory_no, fg_end)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_book_id ON invoice (book_id)");
+    // The billing windows list by status and by the due date as yyyymmdd,
+    // spelled exactly as their statements spell it so that it is used.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_billing ON invoice (fg_ok, (%1), p_bill)")
+             .arg(QLatin1String(kDueDateSortableSql));
+    s << QStringLiteral("CREATE TABLE IF NOT EXISTS pbill (AUTO INTEGER PRIMARY KEY AUTOINCREMENT, P_BILL TEXT,"
+                        " P_DATE TEXT, P_COUNT INTEGER, P_SUMTOTAL REAL, CUST_NO TEXT, CUST_NAME TEXT, DUE_DATE TEXT,"
+                        " F_MONEY INTEGER, M_PRICE REAL, M_DATE TEXT, F_CHEQUE INTEGER, C_PRICE REAL, C_DATE TEXT,"
+                        " BANK TEXT, BRANCH TEXT, CHE_NO TEXT, CHE_OK INTEGER)");
     // The unpaid bills, in number order, and the bills by the day their stay
     // began, in whatever date or date-time form time_begin holds.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");

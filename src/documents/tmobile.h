@@ -294,9 +294,9 @@ public slots:
     void Button17Click();       // cancel
     void Button15Click();       // revoke
     // Printing (made by the layouts).
-    void SpeedButton9Click() {}
-    void SpeedButton10Click() {}
-    void SpeedButton7Click() {}
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton7Click();
 
     void SetButtons(int state);
     void InitButtons();

@@ -1,7 +1,9 @@
 #include "registers/register_window.h"
 
 #include "common/help_files.h"
+#include "common/kelufunc.h"
 #include "platform/db.h"
+#include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "registers/navigator.h"
@@ -176,12 +178,18 @@ void RegisterWindow::addCommand(QPushButton *button)
     m_bar->insertWidget(m_bar->indexOf(closeButton), button);
 }
 
-bool RegisterWindow::numberOf(const QString &text, double &value)
+bool RegisterWindow::numberOf(const QString &text, double &value) { return NumberFromText(text, value); }
+
+bool RegisterWindow::refusesControlCharacters(QLineEdit *box)
 {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
+    if (!ContainsControlCharacters(box->text()))
+        return false;
+    prompts().warning(QStringLiteral("รหัสมีอักขระที่ใช้ไม่ได้ (เช่น ขึ้นบรรทัดใหม่) กรุณาแก้ไข"));
+    box->setFocus();
+    return true;
 }
+
+void RegisterWindow::showRefusal(const QString &message) { prompts().warning(message); }
 
 QWidget *RegisterWindow::firstBoxOnAdd() const
 {
@@ -361,51 +369,78 @@ void RegisterWindow::saveClick()
         return;
     navigator->setEnabled(true);
 
+    if (refusesControlCharacters(codeBox())) {
+        navigator->setEnabled(false);
+        return;
+    }
+
     const bool adding = RegisterMode == QLatin1String("add");
-    bool written = false;
+    enum class Outcome { Written, Duplicate, Refused, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString refusal;
+    QString cause;
     try {
+        // A generated code, the duplicate test and the register's own test
+        // of the rows it depends on are read inside the write's transaction,
+        // so no other workstation can change what they found before the
+        // write.
+        Transaction t(Database1);
         RegisterValues values;
         if (beforeWrite() && (adding ? insertValues(values) : updateValues(values))) {
             const QString code = codeBox()->text();
             if ((adding || code != m_oldCode) && codeTaken(code)) {
-                navigator->setEnabled(false);
-                prompts().warning(duplicateMessage());
-                codeBox()->setFocus();
-                return;
-            }
-            QStringList columns, names, sets;
-            QVariantMap params;
-            for (const auto &[column, value] : values) {
-                const QString name = QStringLiteral(":p") + column;
-                columns << column;
-                names << name;
-                sets << column + QStringLiteral(" = ") + name;
-                params.insert(name, value);
-            }
-            if (adding) {
-                Database1.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(tableName(), columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
-                               params);
+                outcome = Outcome::Duplicate;
+            } else if (refusal = stateRefusal(); !refusal.isEmpty()) {
+                outcome = Outcome::Refused;
             } else {
-                const QString key = QStringLiteral(":po") + codeColumn();
-                params.insert(key, m_oldCode);
-                // A row deleted by another workstation meanwhile takes no
-                // update: that is a failed save, not a saved one.
-                const int changed = Database1.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
-                                                            .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
-                                                        params);
-                if (changed < 1)
-                    throw DbError(QStringLiteral("no row under the old code"));
+                QStringList columns, names, sets;
+                QVariantMap params;
+                for (const auto &[column, value] : values) {
+                    const QString name = QStringLiteral(":p") + column;
+                    columns << column;
+                    names << name;
+                    sets << column + QStringLiteral(" = ") + name;
+                    params.insert(name, value);
+                }
+                if (adding) {
+                    Database1.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(tableName(), columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
+                                   params);
+                } else {
+                    const QString key = QStringLiteral(":po") + codeColumn();
+                    params.insert(key, m_oldCode);
+                    // A row deleted by another workstation meanwhile takes no
+                    // update: that is a failed save, not a saved one.
+                    const int changed = Database1.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                                                                .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
+                                                            params);
+                    if (changed < 1)
+                        throw DbError(QStringLiteral("no row under the old code"));
+                }
+                t.commit();
+                outcome = Outcome::Written;
             }
-            written = true;
         }
-    } catch (const DbError &) {
-        written = false;
+    } catch (const DbError &e) {
+        cause = e.lastingCause();
+        outcome = Outcome::Failed;
     }
-    if (!written) {
-        // The typed values stay so that the user can correct them.
+    // The messages wait until the transaction has ended: a box left open
+    // must not hold up the other workstations' writes. The typed values stay
+    // so that the user can correct them.
+    if (outcome != Outcome::Written)
         navigator->setEnabled(false);
-        prompts().error(failureMessage());
+    if (outcome == Outcome::Duplicate) {
+        prompts().warning(duplicateMessage());
+        codeBox()->setFocus();
+        return;
+    }
+    if (outcome == Outcome::Refused) {
+        showRefusal(refusal);
+        return;
+    }
+    if (outcome == Outcome::Failed) {
+        prompts().error(DbFailure::withCause(failureMessage(), cause));
         return;
     }
 

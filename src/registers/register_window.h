@@ -153,8 +153,17 @@ protected:
     // Whether box takes typing in the given state (edit state or browse).
     virtual bool boxWritable(QWidget *box, bool editState) const;
     // Runs after the checks, before the write (a generated code); false
-    // fails the save with failureMessage().
+    // fails the save with failureMessage(). It runs inside the write's
+    // transaction, as do insertValues()/updateValues() and stateRefusal():
+    // none of them may show a box, which would hold the other workstations'
+    // writes up.
     virtual bool beforeWrite() { return true; }
+    // The register's test of the rows its write depends on, after the
+    // duplicate test: the message that refuses the save, or an empty text
+    // to write.
+    virtual QString stateRefusal() { return {}; }
+    // Shows a refusal once the transaction has ended.
+    virtual void showRefusal(const QString &message);
     // After a good write, before the list is read again.
     virtual void afterWrite() {}
     // The row cancel puts on display: the last, else the remembered one.
@@ -180,7 +189,11 @@ protected:
     // A command placed before the close command.
     void addCommand(QPushButton *button);
     QPushButton *makeButton(const char *name, const QString &caption, const QString &hint = {});
-    // The box text as a number; false when it is not one (empty included).
+    // A code box holding a control character (a NUL, a line break): shows
+    // the message, focuses the box and returns true.
+    bool refusesControlCharacters(QLineEdit *box);
+    // The box text as a finite number; false when it is not one (empty,
+    // "nan" and "inf" included).
     static bool numberOf(const QString &text, double &value);
 
     // Re-reads the list; false (after the engine's message when loud) on a

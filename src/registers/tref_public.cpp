@@ -1,5 +1,6 @@
 #include "registers/tref_public.h"
 
+#include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
 
@@ -204,15 +205,20 @@ void TRef_Public::saveClick()
     const QVariant editedAuto = currentRecord().value(QStringLiteral("PRO_AUTO"));
     const QString code = proNoEdit->text();
 
+    if (refusesControlCharacters(proNoEdit))
+        return;
+
     bool written = false;
+    bool duplicate = false;
+    QString cause;
     try {
-        if ((adding || code != oldCode()) && codeHeldElsewhere(code)) {
-            prompts().warning(duplicateMessage());
-            proNoEdit->setFocus();
-            return;
-        }
+        // The duplicate test and the write in one transaction: a code saved
+        // meanwhile on another workstation is seen.
+        Transaction t(Database1);
         RegisterValues values;
-        if (adding ? insertValues(values) : updateValues(values)) {
+        if ((adding || code != oldCode()) && codeHeldElsewhere(code)) {
+            duplicate = true;
+        } else if (adding ? insertValues(values) : updateValues(values)) {
             QVariantMap params;
             for (const auto &[column, value] : values)
                 params.insert(QStringLiteral(":p") + column, value);
@@ -229,13 +235,21 @@ void TRef_Public::saveClick()
                               " WHERE PRO_AUTO = :pPRO_AUTO"),
                               params) == 1;
             }
+            if (written)
+                t.commit();
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         written = false;
+        cause = e.lastingCause();
+    }
+    if (duplicate) {
+        prompts().warning(duplicateMessage());
+        proNoEdit->setFocus();
+        return;
     }
     if (!written) {
         // The typed values stay so that the user can correct them.
-        prompts().error(failureMessage());
+        prompts().error(DbFailure::withCause(failureMessage(), cause));
         return;
     }
 

@@ -283,29 +283,31 @@ bool TRef_Accessory::checkBoxes()
         codeEdit->setFocus();
         return false;
     }
-    // Contracts, bills and gate passes keep the code they were made with, so
-    // a code they still use must stay.
-    if (codeEdit->text() != oldCode()) {
-        int uses = 0;
-        try {
-            const QVariantMap old{{QStringLiteral(":old"), oldCode()}};
-            uses = Database1.scalar(QStringLiteral("SELECT (SELECT count(*) FROM h_booking_detail WHERE room_no = :old)"
-                                                   " + (SELECT count(*) FROM invoice WHERE accessory_no = :old)"
-                                                   " + (SELECT count(*) FROM in_out WHERE room_no = :old)"),
-                                    old)
-                       .toInt();
-        } catch (const DbError &e) {
-            prompts().error(e.message());
-            return false;
-        }
-        if (uses > 0) {
-            prompts().info(QStringLiteral("มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ..."));
-            codeEdit->setText(oldCode());
-            codeEdit->setFocus();
-            return false;
-        }
-    }
     return true;
+}
+
+QString TRef_Accessory::stateRefusal()
+{
+    // Contracts, bills and gate passes keep the code they were made with, so
+    // a code they still use must stay. Asked inside the save's transaction:
+    // a contract saved on another workstation after a test made apart from
+    // the write would point at a room that no longer exists.
+    if (codeEdit->text() == oldCode())
+        return {};
+    const QVariantMap old{{QStringLiteral(":old"), oldCode()}};
+    const int uses = Database1.scalar(QStringLiteral("SELECT (SELECT count(*) FROM h_booking_detail WHERE room_no = :old)"
+                                                     " + (SELECT count(*) FROM invoice WHERE accessory_no = :old)"
+                                                     " + (SELECT count(*) FROM in_out WHERE room_no = :old)"),
+                                      old)
+                         .toInt();
+    return uses > 0 ? QStringLiteral("มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ...") : QString();
+}
+
+void TRef_Accessory::showRefusal(const QString &message)
+{
+    prompts().info(message);
+    codeEdit->setText(oldCode());
+    codeEdit->setFocus();
 }
 
 bool TRef_Accessory::updateValues(RegisterValues &values)

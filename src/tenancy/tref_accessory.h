@@ -52,6 +52,8 @@ protected:
     void showRecord(const QSqlRecord &record) override;
     void clearForAdd() override {}
     bool checkBoxes() override;
+    QString stateRefusal() override;
+    void showRefusal(const QString &message) override;
     bool insertValues(RegisterValues &) override { return false; }
     bool updateValues(RegisterValues &values) override;
     QString helpVideo() const override { return QStringLiteral("room_register.avi"); }

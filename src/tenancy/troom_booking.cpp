@@ -5,6 +5,8 @@
 #include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "platform/clock.h"
+#include "platform/db_failure.h"
+#include "platform/list_grid.h"
 #include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
@@ -61,9 +63,7 @@ bool readAmount(const QString &text, double &value)
 {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok;
+    return NumberFromText(t, value);
 }
 
 QString shortNumber(const QVariant &v) { return QString::number(v.toDouble(), 'g', 15); }
@@ -86,18 +86,6 @@ void setTitles(QSqlQueryModel *model, const QStringList &titles)
 {
     for (int i = 0; i < titles.size(); ++i)
         model->setHeaderData(i, Qt::Horizontal, titles.at(i));
-}
-
-QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
 }
 
 } // namespace
@@ -190,7 +178,7 @@ void Troom_booking::buildListPage()
     v->addLayout(commands);
 
     listModel = new ContractListModel(this);
-    listGrid = makeGrid(QStringLiteral("listGrid"), listModel, TabSheet1);
+    listGrid = makeListGrid(QStringLiteral("listGrid"), listModel, TabSheet1);
     v->addWidget(listGrid, 1);
     remarkView = new QPlainTextEdit(TabSheet1);
     remarkView->setObjectName(QStringLiteral("remarkView"));
@@ -352,7 +340,7 @@ void Troom_booking::buildEntryPage()
     searchRow->addWidget(customerSearchBox);
     pv->addLayout(searchRow);
     customerModel = new QSqlQueryModel(this);
-    customerGrid = makeGrid(QStringLiteral("customerGrid"), customerModel, Panel2);
+    customerGrid = makeListGrid(QStringLiteral("customerGrid"), customerModel, Panel2);
     pv->addWidget(customerGrid);
     auto *pickBar = new QHBoxLayout;
     pickOkButton = makeButton(QStringLiteral("ตกลง"), QStringLiteral("pickOkButton"), Panel2);
@@ -387,7 +375,7 @@ void Troom_booking::buildFreePage()
     freeLabel->setObjectName(QStringLiteral("freeLabel"));
     v->addWidget(freeLabel);
     freeModel = new QSqlQueryModel(this);
-    freeGrid = makeGrid(QStringLiteral("freeGrid"), freeModel, tab_blank);
+    freeGrid = makeListGrid(QStringLiteral("freeGrid"), freeModel, tab_blank);
     v->addWidget(freeGrid, 1);
     freeBackButton = makeButton(QStringLiteral("กลับ ใช้ข้อมูลนี้"), QStringLiteral("freeBackButton"), tab_blank);
     v->addWidget(freeBackButton);
@@ -407,7 +395,7 @@ void Troom_booking::buildFindPage()
     row->addWidget(findNameBox);
     v->addLayout(row);
     findModel = new QSqlQueryModel(this);
-    findGrid = makeGrid(QStringLiteral("findGrid"), findModel, find);
+    findGrid = makeListGrid(QStringLiteral("findGrid"), findModel, find);
     v->addWidget(findGrid, 1);
     auto *bar = new QHBoxLayout;
     findBackButton = makeButton(QStringLiteral("กลับ ใช้ข้อมูลนี้"), QStringLiteral("findBackButton"), find);
@@ -826,8 +814,8 @@ void Troom_booking::Button5Click()
                 break;
             }
         }
-    } catch (const DbError &) {
-        message = kSaveFailed;
+    } catch (const DbError &e) {
+        message = DbFailure::withCause(kSaveFailed, e.lastingCause());
     }
     if (!message.isEmpty())
         prompts().info(message);
@@ -923,8 +911,8 @@ void Troom_booking::Button3Click()
     try {
         if (ContractStore::deleteContract(Database1, id) == ContractStore::Outcome::HasBills)
             message = kHasBills;
-    } catch (const DbError &) {
-        message = QStringLiteral("ไม่สามารถลบรายการข้อมูลนี้ได้ ...");
+    } catch (const DbError &e) {
+        message = DbFailure::withCause(QStringLiteral("ไม่สามารถลบรายการข้อมูลนี้ได้ ..."), e.lastingCause());
     }
     if (!message.isEmpty())
         prompts().info(message);
@@ -1102,13 +1090,16 @@ void Troom_booking::Button15Click()
 
     ContractStore::Outcome outcome = ContractStore::Outcome::Done;
     bool failed = false;
+    QString cause;
     try {
         outcome = ContractStore::closeContract(Database1, id, App.ContractClaim, Clock::today());
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         failed = true;
+        cause = e.lastingCause();
     }
     if (failed) {
-        prompts().info(kLocked);
+        // "Wait and try again" is right for a lock, not for a lasting cause.
+        prompts().info(cause.isEmpty() ? kLocked : DbFailure::withCause(kSaveFailed, cause));
         return;
     }
     switch (outcome) {

@@ -1,8 +1,13 @@
 #include "app/tcheck_head.h"
 #include "app/tmain.h"
 #include "harness/window_test.h"
+#include "menu_fixture.h"
+#include "tenancy/tcheck_group.h"
+#include "tenancy/tgate_in.h"
+#include "tenancy/tr_in_out.h"
 #include "tenancy/tref_accessory.h"
 #include "tenancy/troom_booking.h"
+#include "tenancy/ttable_status.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -40,6 +45,49 @@ TEST_F(TenancyMenuTest, CommandsOpenTheirWindowsAndTheContractWindowsTakeTheirMo
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(App.BookingMode, QStringLiteral("0"));
     EXPECT_EQ(closing->windowTitle(), QStringLiteral(" ปิดการใช้งานห้องพัก"));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+using BoardAndGateMenuTest = TenancyWindowTest;
+
+TEST_F(BoardAndGateMenuTest, CommandsOpenANewWindowEachTime)
+{
+    auto windowsOf = [](const QMetaObject &meta) {
+        int n = 0;
+        for (ChildWindow *w : WindowHost::openWindows())
+            n += w->metaObject() == &meta ? 1 : 0;
+        return n;
+    };
+
+    const std::pair<const char *, const char *> boards[] = {{"mmroom_no_use", "0"}, {"mmroom_use", "1"}, {"mmroom_all", "2"}};
+    for (const auto &[command, filter] : boards) {
+        trigger(command);
+        EXPECT_EQ(App.RoomStatusFilter, QLatin1String(filter));
+    }
+    trigger("mmroom_all");
+    EXPECT_EQ(windowsOf(TTable_Status::staticMetaObject), 4);
+
+    trigger("mmgate_in");
+    EXPECT_EQ(App.GateDirection, 1);
+    trigger("mmgate_out");
+    EXPECT_EQ(App.GateDirection, 0);
+    trigger("mmgate_in");
+    EXPECT_EQ(windowsOf(Tgate_in::staticMetaObject), 3);
+    int entries = 0;
+    for (ChildWindow *w : WindowHost::openWindows())
+        if (auto *g = qobject_cast<Tgate_in *>(w))
+            entries += g->tag();
+    EXPECT_EQ(entries, 2);
+
+    trigger("mmrep_gate");
+    trigger("mmrep_gate");
+    EXPECT_EQ(windowsOf(Tr_in_out::staticMetaObject), 2);
+
+    QAction *group = mainWindow().action(QStringLiteral("mmgroup"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->isVisible());
+    trigger("mmgroup");
+    EXPECT_EQ(windowsOf(Tcheck_group::staticMetaObject), 1);
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 

@@ -100,4 +100,18 @@ bool Port::send(const QString &text) { return send(text.toLatin1()); }
 
 bool Port::sendChar(char c) { return send(QByteArray(1, c)); }
 
+Sent sendOnce(const QString &portDigit, const QByteArray &bytes, FlowControl flow, QString *error)
+{
+    if (devicePath(portDigit).isEmpty())
+        return Sent::NoPort;
+    Port p;
+    if (!p.open(portDigit, flow) || !p.send(bytes)) {
+        if (error)
+            *error = p.errorString();
+        return Sent::Failed;
+    }
+    p.close();
+    return Sent::Done;
+}
+
 }  // namespace serial

@@ -55,4 +55,11 @@ private:
     QString m_error;
 };
 
+// One command to a device: opens the port, sends bytes and closes the port
+// again. NoPort when portDigit names no port (nothing is sent anywhere);
+// Failed when the port would not open or the write failed, with the port's
+// message in *error (when given).
+enum class Sent { Done, NoPort, Failed };
+Sent sendOnce(const QString &portDigit, const QByteArray &bytes, FlowControl flow, QString *error = nullptr);
+
 }  // namespace serial

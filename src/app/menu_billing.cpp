@@ -1,0 +1,18 @@
+#include "app/menu_commands.h"
+
+#include "app/menu_rights.h"
+#include "app/tmain.h"
+#include "common/app_state.h"
+#include "common/child_window.h"
+#include "documents/tp_bill2.h"
+
+#include <QAction>
+
+void MenuCommands::connectBilling(TMAIN *main)
+{
+    if (QAction *a = main->action(QStringLiteral("mmpbill"))) {
+        QObject::connect(a, &QAction::triggered, main, [] {
+            openChild<TP_Bill2>([] { return MenuRights::allows(QStringLiteral("mmpbill"), App.UserLevel); });
+        });
+    }
+}

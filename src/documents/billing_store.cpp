@@ -1,0 +1,132 @@
+#include "documents/billing_store.h"
+
+#include "common/billing_key.h"
+#include "platform/db.h"
+
+namespace {
+
+// The conditions every listing of a range shares; :mBegin, :mEnd, :mFg_Ok.
+QString rangeCondition()
+{
+    return QStringLiteral("(%1) BETWEEN :mBegin AND :mEnd AND fg_ok = :mFg_Ok").arg(QLatin1String(kDueDateSortableSql));
+}
+
+// IS: bills stored without a key (NULL) are a group of their own.
+const char *const kGroupBills = " AND p_bill IS :pbill AND ifnull(fg_bill, 0) <> 1";
+
+// The driver builds a record's field descriptions anew on every call, so
+// they are taken once and each row copies them with its values.
+QList<QSqlRecord> records(QSqlQuery q)
+{
+    QList<QSqlRecord> out;
+    const QSqlRecord shape = q.record();
+    const int columns = shape.count();
+    while (q.next()) {
+        QSqlRecord row = shape;
+        for (int i = 0; i < columns; ++i)
+            row.setValue(i, q.value(i));
+        out.append(row);
+    }
+    return out;
+}
+
+} // namespace
+
+BillingStore::Range BillingStore::rangeOf(const QString &fromDate, const QString &toDate, int status)
+{
+    return {SortableDate(fromDate), SortableDate(toDate), status};
+}
+
+QString BillingStore::groupsStatement()
+{
+    // A query with exactly one max() takes its bare columns (cust_name, and
+    // cust_no for the order) from the row that holds it: the latest bill.
+    return QStringLiteral("SELECT p_bill, cust_name,"
+                          " total(CASE WHEN ifnull(fg_bill, 0) <> 1 THEN sum_total END) AS group_total"
+                          " FROM invoice WHERE %1 GROUP BY p_bill HAVING max(inv_no) IS NOT NULL"
+                          " ORDER BY cust_no, p_bill")
+        .arg(rangeCondition());
+}
+
+QString BillingStore::wholeListStatement()
+{
+    return QStringLiteral("SELECT p_bill, sum_total FROM invoice WHERE %1 ORDER BY cust_no, inv_no")
+        .arg(rangeCondition());
+}
+
+QString BillingStore::billsStatement()
+{
+    return QStringLiteral("SELECT * FROM invoice WHERE %1%2 ORDER BY inv_no").arg(rangeCondition(), QLatin1String(kGroupBills));
+}
+
+QVariantMap BillingStore::parameters(const Range &range)
+{
+    return {{QStringLiteral(":mBegin"), range.begin},
+            {QStringLiteral(":mEnd"), range.end},
+            {QStringLiteral(":mFg_Ok"), range.status}};
+}
+
+QVariantMap BillingStore::parameters(const Range &range, const QString &billingKey)
+{
+    QVariantMap p = parameters(range);
+    p.insert(QStringLiteral(":pbill"), billingKey);
+    return p;
+}
+
+QList<QSqlRecord> BillingStore::groups(const Db &db, const Range &range)
+{
+    return records(db.exec(groupsStatement(), parameters(range)));
+}
+
+BillingStore::WholeList BillingStore::wholeList(const Db &db, const Range &range)
+{
+    WholeList list;
+    QSqlQuery q = db.exec(wholeListStatement(), parameters(range));
+    while (q.next()) {
+        if (list.count++ == 0)
+            list.firstKey = q.value(0).toString();
+        list.total += Money::centsOf(q.value(1).toDouble());
+    }
+    return list;
+}
+
+QList<QSqlRecord> BillingStore::bills(const Db &db, const Range &range, const QString &billingKey)
+{
+    return records(db.exec(billsStatement(), parameters(range, billingKey)));
+}
+
+Money BillingStore::billsTotal(const QList<QSqlRecord> &bills)
+{
+    Money total;
+    for (const QSqlRecord &r : bills)
+        total += Money::centsOf(r.value(QStringLiteral("sum_total")).toDouble());
+    return total;
+}
+
+int BillingStore::setStatus(const Db &db, const Range &range, const QString &billingKey, int status)
+{
+    Transaction t(db);
+    QVariantMap p = parameters(range, billingKey);
+    p.insert(QStringLiteral(":status"), status);
+    const int changed = db.execCount(QStringLiteral("UPDATE invoice SET fg_ok = :status WHERE %1%2")
+                                         .arg(rangeCondition(), QLatin1String(kGroupBills)),
+                                     p);
+    t.commit();
+    return changed;
+}
+
+QString BillingStore::customerAddress(const Db &db, const QString &custNo)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT cust_add1, cust_add2, cust_add4, cust_zip FROM customer"
+                                         " WHERE cust_no = :cust_no"),
+                          {{QStringLiteral("cust_no"), custNo}});
+    if (!q.next())
+        return {};
+    QString address = q.value(0).toString();
+    for (int i = 1; i < 4; ++i) {
+        const QString part = q.value(i).toString();
+        if (!part.isEmpty())
+            address += QLatin1Char(' ') + part;
+    }
+    return address;
+}

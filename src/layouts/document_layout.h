@@ -1,0 +1,50 @@
+#pragma once
+#include "layouts/document_core.h"
+#include "layouts/print_request.h"
+#include "platform/report/layout.h"
+
+// Base of the document layouts: a layout made for one print request. When
+// its generation starts it takes AccessoryName and PrintCopy, opens a
+// read-only connection of its own to the database file, reads the document
+// and the settings row and closes the connection again; then the member
+// lays out its texts (prepare). It writes nothing, and releases itself when
+// its job ends.
+class DocumentLayout : public report::Layout {
+    Q_OBJECT
+public:
+    // className names the layout object and its print job.
+    DocumentLayout(const PrintRequest &request, const QString &className, QObject *parent = nullptr);
+
+    const PrintRequest &request() const { return m_request; }
+
+protected:
+    void beforeGeneration() final;
+    // Where the document is read.
+    virtual DocumentTables tables() const { return DocumentTables::sales(); }
+    // Page set-up, figures and texts, from data().
+    virtual void prepare() = 0;
+
+    const DocumentData &data() const { return m_data; }
+    QString setting(const QString &column) const { return m_data.setting(column); }
+    const QString &accessoryName() const { return m_accessoryName; }
+    int printCopy() const { return m_printCopy; }
+
+    // Shows or hides the named items (every band); unknown names are skipped.
+    void show(const QList<const char *> &names, bool visible);
+    void setText(const char *name, const QString &text);
+
+    // A US Letter page with the run-time margins of the settings row: top
+    // PRN_TOP, left PRN_LEFT, bottom 12.5 - PRN_TOP, right 5.08.
+    void setLetterPage(int copies);
+
+    // The payment block of the full pages ("ชำระเงินโดย" and its four ways),
+    // from the band's top at left: payTitle, payNote, payCash, payCard,
+    // payCardLine and payCheque.
+    static void declarePaymentBlock(report::Band &band, double left, double top);
+
+private:
+    PrintRequest m_request;
+    DocumentData m_data;
+    QString m_accessoryName;
+    int m_printCopy = 1;
+};
