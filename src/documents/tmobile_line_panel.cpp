@@ -80,6 +80,9 @@ void Tmobile::buildLinePanel()
     Edit8->setReadOnly(true);
     Label15 = makeLabel(QStringLiteral("คงเหลือ : "), QStringLiteral("Label15"), Panel8);
     Edit1 = makeBox(QStringLiteral("Edit1"), Panel8);
+    // The quantity available shows once the code box has had the focus.
+    Edit1->hide();
+    Label15->hide();
     qtyLabel = makeLabel(QStringLiteral("จำนวนขาย"), QStringLiteral("qtyLabel"), Panel8);
     Edit5 = makeBox(QStringLiteral("Edit5"), Panel8);
     Edit7 = makeBox(QStringLiteral("Edit7"), Panel8);
