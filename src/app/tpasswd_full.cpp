@@ -9,6 +9,7 @@
 #include "platform/password_hash.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "registers/register_boxes.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -430,13 +431,13 @@ void Tpasswd_full::showUser()
     if (m_row < 0 || m_row >= m_users.size()) {
         Edit7->clear();
         Edit9->clear();
-        Edit4->clear();
+        setStoredText(Edit4, QString());
         chooseLevel(0);
     } else {
         const User &u = m_users[m_row];
         Edit7->setText(u.employeeCode);
         Edit9->setText(employeeName(u.employeeCode));
-        Edit4->setText(u.userName);
+        setStoredText(Edit4, u.userName);
         chooseLevel(u.level);
     }
     // Stored passwords are hashes and are never shown.
@@ -510,7 +511,7 @@ void Tpasswd_full::addClick()
     // The employee boxes keep what they show: a new user starts with the
     // employee of the row on display until another one is searched out.
     m_editName.clear();
-    Edit4->clear();
+    setStoredText(Edit4, QString());
     Edit5->clear();
     Edit6->clear();
     chooseLevel(5);
@@ -585,14 +586,16 @@ void Tpasswd_full::saveClick()
                                          values);
             savedRow = q.lastInsertId().toLongLong();
         } else {
-            savedRow = m_users[m_row].rowId;
+            // The row is addressed by the name it was read with: row ids of
+            // this table may change under a compaction while the window stays
+            // open, the unique user name does not.
+            const QVariantMap row{{QStringLiteral(":old"), m_users[m_row].userName}};
             // Somebody must always be able to manage the users: the last
             // user of level 1 keeps it. Asked inside the write's transaction,
             // so that two administrators cannot demote each other at once.
-            const QVariantMap row{{QStringLiteral(":row"), savedRow}};
             lastAdministrator = level != 0 && level != 1
-                && Database1.scalar(QStringLiteral("SELECT AC1 FROM market WHERE rowid = :row"), row).toInt() == 1
-                && Database1.scalar(QStringLiteral("SELECT count(*) FROM market WHERE AC1 = 1 AND rowid <> :row"), row).toInt() == 0;
+                && Database1.scalar(QStringLiteral("SELECT AC1 FROM market WHERE USRNAME = :old"), row).toInt() == 1
+                && Database1.scalar(QStringLiteral("SELECT count(*) FROM market WHERE AC1 = 1 AND USRNAME <> :old"), row).toInt() == 0;
             if (!lastAdministrator) {
                 QString sql = QStringLiteral("UPDATE market SET PER_NO = :per_no, NAME = :name, USRNAME = :usrname");
                 if (hash.isValid()) {
@@ -603,9 +606,15 @@ void Tpasswd_full::saveClick()
                     sql += QStringLiteral(", AC1 = :ac1");
                     values.insert(QStringLiteral(":ac1"), level);
                 }
-                sql += QStringLiteral(" WHERE rowid = :row");
-                values.insert(QStringLiteral(":row"), savedRow);
-                Database1.exec(sql, values);
+                sql += QStringLiteral(" WHERE USRNAME = :old");
+                values.insert(QStringLiteral(":old"), m_users[m_row].userName);
+                // A user deleted or renamed meanwhile on another workstation
+                // takes no update: that is no saved row.
+                if (Database1.execCount(sql, values) < 1)
+                    throw DbError(QStringLiteral("ไม่พบผู้ใช้ %1 ที่จะบันทึก").arg(m_users[m_row].userName));
+                savedRow = Database1.scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = :usrname"),
+                                            {{QStringLiteral(":usrname"), userName}})
+                               .toLongLong();
             }
         }
         if (!lastAdministrator)

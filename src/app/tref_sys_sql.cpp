@@ -10,6 +10,7 @@
 #include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "registers/register_boxes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,15 +43,6 @@ const QString kCashFile = QStringLiteral("app_cash.txt");
 // The shown groups in screen order, then the ones no user sees.
 const char *const kShownGroups[] = {"LINE5", "LINE1", "VIEW1", "LINE4", "TYPE_VAT", "HAVE_VAT", "TYPE_CARD", "USE_SOUND", "PRINT_COPY"};
 const char *const kHiddenGroups[] = {"POS_CHK_STK", "LINE6", "POS_PRINT", "HIDE_DATE", "FG_CONTROL", "TIMMER"};
-
-QLineEdit *makeBox(QWidget *parent, const char *name, int maxLength = 0)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
-}
 
 // A gate file holds its port up to the first line break, as the gate
 // terminal reads it; a missing file means no relay.
@@ -104,7 +96,7 @@ void TRef_Sys_Sql::buildForm()
     const QString prefixCaptions[4] = {QStringLiteral("ขายโดยใบส่งของ"), QStringLiteral("ขายโดยใบกำกับภาษี"),
                                        QStringLiteral("ซื้อโดยใบส่งของ"), QStringLiteral("ซื้อโดยใบกำกับภาษี")};
     for (int i = 0; i < 4; ++i) {
-        prefixBoxes[size_t(i)] = makeBox(prefixGroup, QStringLiteral("PREFIX%1").arg(i + 1).toLatin1().constData());
+        prefixBoxes[size_t(i)] = makeRegisterBox(prefixGroup, QStringLiteral("PREFIX%1").arg(i + 1).toLatin1().constData());
         prefixSamples[size_t(i)] = new QLabel(QStringLiteral("-%1-000001").arg(i + 1), prefixGroup);
         prefixGrid->addWidget(new QLabel(prefixCaptions[i], prefixGroup), i, 0);
         prefixGrid->addWidget(prefixBoxes[size_t(i)], i, 1);
@@ -114,7 +106,7 @@ void TRef_Sys_Sql::buildForm()
 
     auto *ports = new QGridLayout;
     auto portRow = [this, ports](int row, const char *name, const QString &caption) {
-        QLineEdit *box = makeBox(this, name, 1);
+        QLineEdit *box = makeRegisterBox(this, name, 1);
         box->setToolTip(kPortHint);
         box->setMaximumWidth(40);
         ports->addWidget(new QLabel(caption, this), row, 0);
@@ -125,8 +117,8 @@ void TRef_Sys_Sql::buildForm()
     drawerPortBox = portRow(0, "drawerPortBox", kDrawerCaption);
     gateInPortBox = portRow(1, "gateInPortBox", kGateInCaption);
     gateOutPortBox = portRow(2, "gateOutPortBox", kGateOutCaption);
-    topMarginBox = makeBox(this, "topMarginBox");
-    leftMarginBox = makeBox(this, "leftMarginBox");
+    topMarginBox = makeRegisterBox(this, "topMarginBox");
+    leftMarginBox = makeRegisterBox(this, "leftMarginBox");
     ports->addWidget(new QLabel(kTopCaption, this), 3, 0);
     ports->addWidget(topMarginBox, 3, 1, 1, 2);
     ports->addWidget(new QLabel(kLeftCaption, this), 4, 0);
@@ -166,7 +158,7 @@ void TRef_Sys_Sql::buildForm()
     }
     // Nobody types here: a limit could only cut the stored word on the way
     // back.
-    accessoryNameBox = makeBox(hiddenControls, "accessoryNameBox");
+    accessoryNameBox = makeRegisterBox(hiddenControls, "accessoryNameBox");
     hidden->addWidget(accessoryNameBox);
     hiddenControls->hide();
     outer->addWidget(hiddenControls);
@@ -208,15 +200,15 @@ bool TRef_Sys_Sql::fillControls()
     }
     const SystemSettings &s = m_record;
     for (int i = 0; i < 4; ++i)
-        prefixBoxes[size_t(i)]->setText(s.text(QStringLiteral("PREFIX%1").arg(i + 1)));
-    topMarginBox->setText(QString::number(s.number(QStringLiteral("PRN_TOP"))));
-    leftMarginBox->setText(QString::number(s.number(QStringLiteral("PRN_LEFT"))));
-    accessoryNameBox->setText(s.text(QStringLiteral("ACCESSORY_NAME")));
-    drawerPortBox->setText(App.CashDrawerPort);
+        setStoredText(prefixBoxes[size_t(i)], s.text(QStringLiteral("PREFIX%1").arg(i + 1)));
+    setStoredNumber(topMarginBox, s.number(QStringLiteral("PRN_TOP")));
+    setStoredNumber(leftMarginBox, s.number(QStringLiteral("PRN_LEFT")));
+    setStoredText(accessoryNameBox, s.text(QStringLiteral("ACCESSORY_NAME")));
+    setStoredText(drawerPortBox, App.CashDrawerPort);
     App.GateInPort = readPortFile(PortFiles::kGateIn);
-    gateInPortBox->setText(App.GateInPort);
+    setStoredText(gateInPortBox, App.GateInPort);
     App.GateOutPort = readPortFile(PortFiles::kGateOut);
-    gateOutPortBox->setText(App.GateOutPort);
+    setStoredText(gateOutPortBox, App.GateOutPort);
 
     // A value that is not a number is shown on the first item and named, so
     // that a save does not write it back unseen.

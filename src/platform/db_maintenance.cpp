@@ -179,7 +179,9 @@ bool copyRows(const Db &from, const Db &to, const QString &table, bool withoutRo
         const qint64 base = std::max<qint64>(last, 0);
         qint64 next = -1;
         bool beyondEnd = false;
-        for (qint64 step = 1; step > 0 && base <= std::numeric_limits<qint64>::max() - step; step *= 2) {
+        // The step doubles until it would overflow; then the probing ends.
+        constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+        for (qint64 step = 1; step > 0 && base <= kMost - step; step = step <= kMost / 2 ? step * 2 : 0) {
             QSqlQuery probe(from.handle());
             probe.setForwardOnly(true);
             if (!probe.prepare(QStringLiteral("SELECT rowid FROM %1 NOT INDEXED WHERE rowid > ? ORDER BY rowid LIMIT 1").arg(quoted(table))))

@@ -4,6 +4,7 @@
 #include "platform/db_failure.h"
 
 #include "platform/prompts.h"
+#include "registers/register_boxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,11 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString numberText(const QVariant &v)
-{
-    return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-}
-
 bool numberOf(const QString &text, double &value) { return NumberFromText(text, value); }
 }
 
@@ -94,8 +90,8 @@ void Tref_scale::readRow()
         QSqlQuery q = Database1.exec(QStringLiteral("select * from scale"));
         if (q.next()) {
             m_auto = q.value(QStringLiteral("AUTO"));
-            levelOneBox->setText(numberText(q.value(QStringLiteral("SCALE1"))));
-            levelTwoBox->setText(numberText(q.value(QStringLiteral("SCALE2"))));
+            setStoredNumber(levelOneBox, q.value(QStringLiteral("SCALE1")));
+            setStoredNumber(levelTwoBox, q.value(QStringLiteral("SCALE2")));
         } else {
             m_auto = QVariant();
             levelOneBox->clear();

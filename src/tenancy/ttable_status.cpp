@@ -72,6 +72,11 @@ TTable_Status::TTable_Status(QWidget *parent) : ChildWindow(parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
+    // Wide enough for its three columns and a dozen rooms high, so that the
+    // board is read without scrolling sideways.
+    DBGrid1->setMinimumSize(3 * DBGrid1->horizontalHeader()->defaultSectionSize()
+                                + DBGrid1->verticalScrollBar()->sizeHint().width() + 2 * DBGrid1->frameWidth(),
+                            13 * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth());
     v->addWidget(DBGrid1, 1);
 
     auto *commands = new QHBoxLayout;

@@ -401,6 +401,39 @@ TEST_F(LoginWindowTest, AnEditWithEmptyPasswordBoxesKeepsThePassword)
     EXPECT_TRUE(PasswordHash::verify(storedHash(QStringLiteral("bee2")), QStringLiteral("fresh")));
 }
 
+TEST_F(LoginWindowTest, AnEditAddressesTheUserByTheNameItWasReadWith)
+{
+    // A compaction on another workstation may renumber the rows of this
+    // table while the window stays open.
+    addUser(QStringLiteral("bee"), QStringLiteral("pw"), 3, QStringLiteral("A02"));
+    addUser(QStringLiteral("cat"), QStringLiteral("pw"), 4, QStringLiteral("A02"));
+    Tpasswd_full *w = openAsAdmin();
+    w->nextClick();
+    ASSERT_EQ(w->Edit4->text(), QStringLiteral("bee"));
+    auto other = openSecondConnection();
+    const QVariant beeRow = other->scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = 'bee'"));
+    const QVariant catRow = other->scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = 'cat'"));
+    other->exec(QStringLiteral("UPDATE market SET rowid = 1000 WHERE rowid = :b"), {{QStringLiteral(":b"), beeRow}});
+    other->exec(QStringLiteral("UPDATE market SET rowid = :b WHERE rowid = :c"), {{QStringLiteral(":b"), beeRow}, {QStringLiteral(":c"), catRow}});
+    w->editClick();
+    w->Edit4->setText(QStringLiteral("bee2"));
+    w->saveClick();
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("normal"));
+    EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'cat'")), 1);
+    EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'bee2'")), 1);
+    EXPECT_EQ(w->Edit4->text(), QStringLiteral("bee2"));
+
+    // a user deleted meanwhile is no saved row
+    other->exec(QStringLiteral("DELETE FROM market WHERE USRNAME = 'bee2'"));
+    prompts.clear();
+    w->editClick();
+    w->Edit4->setText(QStringLiteral("bee3"));
+    w->saveClick();
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
+    EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'bee3'")), 0);
+    EXPECT_FALSE(prompts.shown.isEmpty());
+}
+
 TEST_F(LoginWindowTest, RenamingOntoAnotherUserIsRefusedByNameAndStaysInEditing)
 {
     addUser(QStringLiteral("bee"), QStringLiteral("pw"), 3, QStringLiteral("A02"));

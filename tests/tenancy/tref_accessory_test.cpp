@@ -68,6 +68,23 @@ TEST_F(RoomRegisterTest, ThePhotoOfTheRoomIsShownFromThePictureFolder)
     EXPECT_FALSE(w->photo->pixmap().isNull());
 }
 
+TEST_F(RoomRegisterTest, PhotosAreFoundInAnyLetterCase)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(dataFile(QStringLiteral("picture/B01.JPG")), "JPG"));
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(dataFile(QStringLiteral("picture/TEMP.JPG")), "JPG"));
+    auto *w = openWindow<TRef_Accessory>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->photoLabel->text(), QStringLiteral("B01.jpg"));
+    EXPECT_GT(w->photo->pixmap().toImage().pixelColor(4, 4).blue(), 200);
+    w->nextRow();   // A01 has no photo: the stand-in, spelled in capitals
+    EXPECT_EQ(w->photoLabel->text(), QStringLiteral("ไม่พบรูป ..."));
+    ASSERT_FALSE(w->photo->pixmap().isNull());
+    EXPECT_GT(w->photo->pixmap().toImage().pixelColor(4, 4).red(), 200);
+}
+
 TEST_F(RoomRegisterTest, EditSavesOnlyItsFourColumns)
 {
     auto *w = openWindow<TRef_Accessory>();
