@@ -4,6 +4,7 @@
 #include "common/billing_key.h"
 #include "common/credit_terms.h"
 #include "common/help_files.h"
+#include "common/iso_date_text.h"
 #include "common/kelufunc.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
@@ -487,10 +488,8 @@ bool Tmobile::CheckRoomContract(const QString &roomNo)
         contractNoLabel->setText(c("book_id"));
         roomPriceLabel->setText(editText(m_header.accessoryPrice));
     }
-    const QLocale locale;
-    const auto shortDate = [&](const char *column) {
-        return locale.toString(isoDate(c(column)), QLocale::ShortFormat);
-    };
+    // The short date of a Thai desktop: day/month/Buddhist year.
+    const auto shortDate = [&](const char *column) { return IsoDateThaiText(c(column)); };
     detailsMemo->clear();
     detailsMemo->setPlainText(QStringLiteral("ห้องพักนี้ถูกจอง ") + QStringLiteral(" ใบจองเลขที่ = ") + c("book_id") + QLatin1Char('\n')
                               + QStringLiteral("โดย รหัสลูกค้า : ") + c("mem_no") + QStringLiteral("  ชื่อลูกค้า : ") + c("mem_name")
