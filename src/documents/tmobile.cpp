@@ -4,6 +4,7 @@
 #include "common/billing_key.h"
 #include "common/credit_terms.h"
 #include "common/help_files.h"
+#include "common/iso_date_text.h"
 #include "common/kelufunc.h"
 #include "documents/header_checks.h"
 #include "documents/tmobile_parts.h"
@@ -27,7 +28,6 @@ using namespace MobileParts;
 namespace {
 
 const QString kCash = QStringLiteral("สด");
-const QString kSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kDeleteLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
@@ -59,6 +59,9 @@ void Tmobile::FormActivate()
     DocMode = kNormal;
     SetMode();
     m_supervisorUnlock = false;
+    LineMode = kNormal;
+    Panel8->hide();
+    m_codeBoxVisited = false;
 
     setStayDates(Clock::today(), Clock::today());
     contractNoLabel->clear();
@@ -257,7 +260,7 @@ void Tmobile::SpeedButton4Click()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel();
+        showSupervisorPanel(QPoint(170, 298));
         ComboBox2->setFocus();
         return;
     }
@@ -275,7 +278,7 @@ void Tmobile::SpeedButton4Click()
     custCodeBox->setFocus();
 }
 
-void Tmobile::showSupervisorPanel() { MobileParts::showSupervisorPanel(Panel20, Edit16, Edit20); }
+void Tmobile::showSupervisorPanel(const QPoint &at) { placeSupervisorPanel(at); }
 
 void Tmobile::showMainPage()
 {
@@ -460,10 +463,8 @@ bool Tmobile::CheckRoomContract(const QString &roomNo)
         contractNoLabel->setText(c("book_id"));
         roomPriceLabel->setText(editText(m_header.accessoryPrice));
     }
-    const QLocale locale;
-    const auto shortDate = [&](const char *column) {
-        return locale.toString(isoDate(c(column)), QLocale::ShortFormat);
-    };
+    // The short date of a Thai desktop: day/month/Buddhist year.
+    const auto shortDate = [&](const char *column) { return IsoDateThaiText(c(column)); };
     detailsMemo->clear();
     detailsMemo->setPlainText(QStringLiteral("ห้องพักนี้ถูกจอง ") + QStringLiteral(" ใบจองเลขที่ = ") + c("book_id") + QLatin1Char('\n')
                               + QStringLiteral("โดย รหัสลูกค้า : ") + c("mem_no") + QStringLiteral("  ชื่อลูกค้า : ") + c("mem_name")
@@ -718,6 +719,7 @@ void Tmobile::ComputeTotals()
         showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
     else
         showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+    Edit22->setText(editText(m_totals.sumTotal));
 }
 
 void Tmobile::showAmounts(double total, double discount, double tax, double sumTotal)
@@ -739,7 +741,7 @@ void Tmobile::DeleteDocument()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel();
+        showSupervisorPanel(QPoint(170, 298));
         return;
     }
     if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ")))
@@ -828,6 +830,8 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == startPicker || w->parentWidget() == endPicker))
         box = w->parentWidget();
 
+    if (lineEvent(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)

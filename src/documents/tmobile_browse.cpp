@@ -92,6 +92,9 @@ void Tmobile::openLines(const QString &docNo)
     Table4->setQuery(std::move(q));
     while (Table4->canFetchMore())
         Table4->fetchMore();
+    configureLineGrid();
+    if (Table4->rowCount() > 0)
+        DBGrid2->setCurrentIndex(Table4->index(0, 0));
 }
 
 void Tmobile::showPayMark(const QString &paidFlag)

@@ -3,6 +3,7 @@
 #include "common/credit_terms.h"
 #include "common/help_files.h"
 #include "documents/tmobile_parts.h"
+#include "platform/password_box.h"
 #include "platform/thai_date_edit.h"
 #include "registers/navigator.h"
 
@@ -16,6 +17,7 @@
 // The window's widgets, built once; the handlers live beside.
 
 using namespace MobileParts;
+
 
 Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
 {
@@ -51,6 +53,8 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
     buildSearchPage();
     buildContractPage();
     buildSupervisorPanel();
+    buildLinePanel();
+    buildPaymentPage();
 }
 
 void Tmobile::buildToolBar()
@@ -192,14 +196,14 @@ void Tmobile::buildMainPage()
     auto *lc = new QHBoxLayout(lineCommands);
     lc->setContentsMargins(0, 0, 0, 0);
     BitBtn1 = makeButton(QStringLiteral("เพิ่&มรายการในบิล"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn2"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
     lc->addWidget(BitBtn1);
-    lc->addWidget(BitBtn2);
     lc->addWidget(BitBtn3);
+    lc->addWidget(BitBtn2);
     lc->addStretch();
     v->addWidget(lineCommands);
-    Table4 = new QSqlQueryModel(this);
+    Table4 = makeLineListModel(this);
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
 
@@ -300,4 +304,10 @@ void Tmobile::buildContractPage()
     connect(Button28, &QPushButton::clicked, this, &Tmobile::Button28Click);
 }
 
-void Tmobile::buildSupervisorPanel() { Panel20 = makeSupervisorPanel(this, Edit16, Edit20, Button16, Button17, Button15); }
+void Tmobile::buildSupervisorPanel()
+{
+    makeSupervisorPanel(this);
+    connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
+    connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
+}

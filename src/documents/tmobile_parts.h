@@ -2,7 +2,6 @@
 // Small pieces the document window's files share.
 #include <QButtonGroup>
 #include <QDate>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +20,10 @@ namespace MobileParts {
 inline const QString kNormal = QStringLiteral("normal");
 inline const QString kAdd = QStringLiteral("add");
 inline const QString kEdit = QStringLiteral("edit");
+
+// A save that another workstation's lock held off.
+inline const QString kSaveLocked =
+    QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 
 inline void setChoice(QButtonGroup *group, int index)
 {
@@ -45,8 +48,7 @@ inline void paint(QWidget *w, const QColor &colour)
 // The contract and stay dates are ISO date texts.
 inline QDate isoDate(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
 
-// --- widget builders
-
+// The window's widgets under their component names.
 inline QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
@@ -78,7 +80,7 @@ inline QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget 
 }
 // The radio group of the platform: a framed column of choices by index.
 inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
-                                 QWidget *parent)
+                          QWidget *parent)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(name);
@@ -93,44 +95,8 @@ inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, co
     return box;
 }
 
-// The supervisor log-in panel: floats over the window where the guarded
-// commands place it.
-inline QGroupBox *makeSupervisorPanel(QWidget *owner, QLineEdit *&user, QLineEdit *&password, QPushButton *&login,
-                                      QPushButton *&quit, QPushButton *&revoke)
-{
-    auto *panel = new QGroupBox(owner);
-    panel->setObjectName(QStringLiteral("Panel20"));
-    paint(panel, Qt::red);
-    auto *g = new QGridLayout(panel);
-    user = makeBox(QStringLiteral("Edit16"), panel);
-    user->setEchoMode(QLineEdit::Password);
-    password = makeBox(QStringLiteral("Edit20"), panel);
-    password->setEchoMode(QLineEdit::Password);
-    login = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), panel);
-    quit = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), panel);
-    revoke = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
-                        QStringLiteral("Button15"), panel);
-    g->addWidget(makeLabel(QStringLiteral("ชื่อผู้ใช้งาน"), QString(), panel), 0, 0);
-    g->addWidget(user, 0, 1);
-    g->addWidget(makeLabel(QStringLiteral("รหัสผ่าน"), QString(), panel), 1, 0);
-    g->addWidget(password, 1, 1);
-    g->addWidget(login, 2, 0);
-    g->addWidget(quit, 2, 1);
-    g->addWidget(revoke, 3, 0, 1, 2);
-    revoke->hide();
-    panel->adjustSize();
-    panel->hide();
-    return panel;
-}
 
-inline void showSupervisorPanel(QWidget *panel, QLineEdit *user, QLineEdit *password)
-{
-    panel->move(170, 298);
-    user->clear();
-    password->clear();
-    panel->show();
-    panel->raise();
-    user->setFocus();
-}
+// The model of the lines grid.
+QSqlQueryModel *makeLineListModel(QObject *parent);
 
 } // namespace MobileParts

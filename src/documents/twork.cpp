@@ -24,7 +24,7 @@ using namespace MobileParts;
 namespace {
 
 const QString kCash = QStringLiteral("สด");
-const QString kSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ..");
+const QString kWorkSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ..");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
@@ -300,7 +300,7 @@ void Twork::SpeedButton4Click()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel(Panel20, Edit16, Edit20);
+        placeSupervisorPanel(QPoint(170, 298));
         return;
     }
     SetButtons(1);
@@ -468,11 +468,11 @@ void Twork::SaveHeader(int how)
             }
             saved = r.number;
         } else if (WorkStore::saveBill(Database1, m_kind, h.invNo, h, closing, writeCash) != DocumentStore::Outcome::Done) {
-            prompts().info(kSaveLocked);
+            prompts().info(kWorkSaveLocked);
             return;
         }
     } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+        prompts().info(kWorkSaveLocked);
         return;
     }
     if (writeCash)
@@ -538,7 +538,7 @@ void Twork::Button13Click()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel(Panel20, Edit16, Edit20);
+        placeSupervisorPanel(QPoint(170, 298));
         return;
     }
     ToolBar1->hide();
@@ -574,12 +574,28 @@ void Twork::Button13Click()
 
 void Twork::Button24Click() { showMainPage(); }
 
+// --- the supervisor's log-in
+
+void Twork::Button16Click()
+{
+    if (supervisorLogIn(Database1))
+        m_supervisorUnlock = true;
+}
+
+void Twork::Button17Click()
+{
+    m_supervisorUnlock = false;
+    Panel20->hide();
+}
+
+void Twork::Button15Click() { Button17Click(); }
+
 void Twork::SpeedButton3Click() { DeleteDocument(); }
 
 void Twork::DeleteDocument()
 {
     if (!MayChangeDocs()) {
-        showSupervisorPanel(Panel20, Edit16, Edit20);
+        placeSupervisorPanel(QPoint(170, 298));
         return;
     }
     if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ?")))

@@ -8,6 +8,7 @@
 #include "documents/document_search_page.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
+#include "documents/supervisor_panel.h"
 #include "layouts/print_request.h"
 
 #include <QButtonGroup>
@@ -32,7 +33,7 @@ class ThaiDateEdit;
 // optionally timed from the bill's first save, closed by an account close
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
-class Twork : public ChildWindow, public HeaderBoxes {
+class Twork : public ChildWindow, public HeaderBoxes, public SupervisorPanel {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
@@ -105,13 +106,7 @@ public:
     QLabel *Panel3 = nullptr;
     QWidget *grandTotalPanel = nullptr;
 
-    // Supervisor log-in panel.
-    QGroupBox *Panel20 = nullptr;
-    QLineEdit *Edit16 = nullptr;
-    QLineEdit *Edit20 = nullptr;
-    QPushButton *Button16 = nullptr;
-    QPushButton *Button17 = nullptr;
-    QPushButton *Button15 = nullptr;
+    // The supervisor log-in panel is shared.
 
     // Search page (shared with the document window).
     std::unique_ptr<DocumentSearchPage> search;
@@ -167,6 +162,10 @@ public slots:
     void Button24Click();       // back from the status page
     void Button20Click();       // cash page
     void Edit21KeyPress();      // Enter in the received box
+    // Supervisor log-in.
+    void Button16Click();
+    void Button17Click();
+    void Button15Click();
     // Printing.
     void SpeedButton9Click();   // delivery note or tax invoice
     void SpeedButton10Click();  // receipt

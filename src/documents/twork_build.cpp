@@ -68,7 +68,10 @@ Twork::Twork(QWidget *parent) : ChildWindow(parent)
     buildCustomerPage();
     buildStatusPage();
     buildCashPage();
-    Panel20 = makeSupervisorPanel(this, Edit16, Edit20, Button16, Button17, Button15);
+    makeSupervisorPanel(this);
+    connect(Button16, &QPushButton::clicked, this, &Twork::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &Twork::Button17Click);
+    connect(Button15, &QPushButton::clicked, this, &Twork::Button15Click);
 }
 
 void Twork::buildToolBar()
