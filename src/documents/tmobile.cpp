@@ -210,18 +210,10 @@ void Tmobile::SetButtons(int state)
 // The print commands of the button state, by the window's own kind.
 void Tmobile::setPrintStates()
 {
-    bool invoice = false, receipt = false, set = false;
-    if (m_buttonState == 0) {
-        invoice = receipt = m_kind != 3 && m_kind != 4;
-        set = m_kind == 2;
-    } else if (m_buttonState != 1) {
-        invoice = true;
-        receipt = m_kind <= 2;
-        set = m_kind == 2;
-    }
-    SpeedButton9->setEnabled(invoice);
-    SpeedButton10->setEnabled(receipt);
-    SpeedButton7->setEnabled(set);
+    const PrintStates p = printStatesFor(m_buttonState, m_kind);
+    SpeedButton9->setEnabled(p.invoice);
+    SpeedButton10->setEnabled(p.receipt);
+    SpeedButton7->setEnabled(p.set);
 }
 
 void Tmobile::InitButtons()

@@ -45,6 +45,25 @@ inline void paint(QWidget *w, const QColor &colour)
     w->setPalette(p);
 }
 
+// The print commands a button state enables, by the window's own kind:
+// state 0 as first activated, 1 entry, any other browsing.
+struct PrintStates {
+    bool invoice = false, receipt = false, set = false;
+};
+inline PrintStates printStatesFor(int buttonState, int kind)
+{
+    PrintStates p;
+    if (buttonState == 0) {
+        p.invoice = p.receipt = kind != 3 && kind != 4;
+        p.set = kind == 2;
+    } else if (buttonState != 1) {
+        p.invoice = true;
+        p.receipt = kind <= 2;
+        p.set = kind == 2;
+    }
+    return p;
+}
+
 // The contract and stay dates are ISO date texts.
 inline QDate isoDate(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
 

@@ -198,18 +198,10 @@ void Twork::SetButtons(int state)
 
 void Twork::setPrintStates()
 {
-    bool delivery = false, receipt = false, set = false;
-    if (m_buttonState == 0) {
-        delivery = receipt = m_kind != 3 && m_kind != 4;
-        set = m_kind == 2;
-    } else if (m_buttonState != 1) {
-        delivery = true;
-        receipt = m_kind <= 2;
-        set = m_kind == 2;
-    }
-    SpeedButton9->setEnabled(delivery);
-    SpeedButton10->setEnabled(receipt);
-    SpeedButton7->setEnabled(set);
+    const PrintStates p = printStatesFor(m_buttonState, m_kind);
+    SpeedButton9->setEnabled(p.invoice);
+    SpeedButton10->setEnabled(p.receipt);
+    SpeedButton7->setEnabled(p.set);
 }
 
 void Twork::InitButtons()
