@@ -367,6 +367,34 @@ TEST_F(WorkTest, TheDeleteIsRefusedWhileLinesRemain)
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+TEST_F(WorkTest, ALowerLevelEditsOnlyWhileASupervisorUnlocks)
+{
+    App.UserLevel = 4;
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->SpeedButton3->isHidden());
+    w->SpeedButton4Click();
+    EXPECT_FALSE(w->Panel20->isHidden());
+    EXPECT_EQ(w->Panel20->pos(), QPoint(170, 298));
+    EXPECT_EQ(w->DocMode, QStringLiteral("normal"));
+    w->Edit16->setText("admin");
+    w->Edit20->setText("wrong");
+    prompts.clear();
+    w->Button16Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"ไม่พบข้อมูลผู้มีอำนาจนี้..."});
+    EXPECT_FALSE(w->MayChangeDocs());
+    w->Edit20->setText(kAdminPassword);
+    w->Button16Click();
+    EXPECT_TRUE(w->MayChangeDocs());
+    EXPECT_FALSE(w->Button15->isHidden());
+    w->SpeedButton4Click();
+    EXPECT_EQ(w->DocMode, QStringLiteral("edit"));
+    w->SpeedButton6Click();
+    w->Button15Click();
+    EXPECT_TRUE(w->Panel20->isHidden());
+    EXPECT_FALSE(w->MayChangeDocs());
+}
+
 TEST_F(WorkTest, ARefusedAccountCloseStaysOnTheBillShown)
 {
     storeBill("SRVN1000003", "1", {{"fg_clear", "1"}, {"cust_cre", "31 ว."}});
