@@ -1,0 +1,167 @@
+#include "common/stock_on_hand.h"
+#include "documents/work_fixture.h"
+#include "documents/work_store.h"
+
+namespace {
+
+namespace DS = DocumentStore;
+
+// WorkTest plus a tracked product P10 (carried 10, so 10 on hand) and an
+// untracked service S20, and a header discount and deposit on the open
+// bill of device 2.
+class WorkLinesTest : public WorkTest {
+protected:
+    static constexpr const char *kBill = "SRVN1000001";
+
+    void SetUp() override
+    {
+        WorkTest::SetUp();
+        exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_TOTAL, CUT_STOCK, TAX_RATE) VALUES"
+             " ('P10', 'น้ำดื่ม', 'ขวด', 10, 10, '1', 7), ('S20', 'ค่าบริการ', 'ครั้ง', 40, 0, '0', 0)");
+        exec("UPDATE invoice SET earn = 50 WHERE inv_no = :no", {{":no", kBill}});
+    }
+
+    static DS::BillLine line(const char *code, double qty, double price, const char *cutStock = "1")
+    {
+        DS::BillLine l;
+        l.invNo = QString::fromLatin1(kBill);
+        l.proNo = QLatin1String(code);
+        l.proName = QStringLiteral("ชื่อ");
+        l.accessoryNo = QStringLiteral("2");
+        l.qty = qty;
+        l.unitPrice = price;
+        l.cutStock = QLatin1String(cutStock);
+        l.stkPost = 1;
+        return l;
+    }
+    QVariant lineValue(qint64 autoId, const char *column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM invoice1 WHERE auto = :a").arg(QLatin1String(column)), {{":a", autoId}});
+    }
+};
+
+TEST_F(WorkLinesTest, AmountsByKindVatPricingAndDiscountsWithNoDeposit)
+{
+    struct Case {
+        int kind;
+        const char *vat;
+        double rate, lineDiscount, headerDiscount;
+        double price, tax, total;          // the line
+        double hTotal, hTax, hSumTotal;    // the header
+    } cases[] = {
+        // 2 x 100 less 10 %: 180.
+        {1, "0", 7, 10, 0, 180, 0, 180, 180, 0, 180},
+        {1, "0", 7, 10, 30, 180, 0, 180, 180, 0, 150},
+        {2, "0", 7, 10, 0, 180, 12.6, 192.6, 180, 12.6, 192.6},
+        {2, "1", 7, 10, 0, 180, 180 - 180 / 1.07, 180, 180 / 1.07, 180 - 180 / 1.07, 180},
+        {2, "0", 0, 0, 0, 200, 0, 200, 200, 0, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " TYPE_VAT " << c.vat << " rate " << c.rate
+                                        << " discount " << c.headerDiscount);
+        exec("DELETE FROM invoice1");
+        exec("UPDATE invoice SET cust_disc = :d WHERE inv_no = :no", {{":d", c.headerDiscount}, {":no", kBill}});
+        DS::BillLine l = line("S20", 2, 100, "0");
+        l.discount = c.lineDiscount;
+        l.taxRate = c.rate;
+        const DS::LineResult r = WorkStore::saveLine(db, c.kind, l, QLatin1String(c.vat));
+        ASSERT_EQ(r.outcome, DS::Outcome::Done);
+        EXPECT_DOUBLE_EQ(lineValue(r.autoId, "price").toDouble(), c.price);
+        EXPECT_NEAR(lineValue(r.autoId, "tax").toDouble(), c.tax, 1e-9);
+        EXPECT_NEAR(lineValue(r.autoId, "total").toDouble(), c.total, 1e-9);
+        EXPECT_EQ(lineValue(r.autoId, "v_status").toString(), QLatin1String(c.vat));
+        EXPECT_NEAR(billValue(kBill, "total").toDouble(), c.hTotal, 1e-9);
+        EXPECT_NEAR(billValue(kBill, "tax").toDouble(), c.hTax, 1e-9);
+        EXPECT_NEAR(billValue(kBill, "sum_total").toDouble(), c.hSumTotal, 1e-9) << "the deposit 50 is not taken off";
+    }
+}
+
+TEST_F(WorkLinesTest, ANewLineWritesTheWorkColumnsAndAChangeKeepsWhatItDoesNotEnter)
+{
+    DS::BillLine l = line("P10", 2, 10);
+    l.attrib = "SN-1";
+    l.attrib2 = "สีดำ";
+    l.warnDate = "01/08/2569";
+    const DS::LineResult saved = WorkStore::saveLine(db, 1, l, "0");
+    ASSERT_EQ(saved.outcome, DS::Outcome::Done);
+    QSqlQuery q = db.exec("SELECT * FROM invoice1 WHERE auto = :a", {{":a", saved.autoId}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value("inv_no").toString(), QLatin1String(kBill));
+    EXPECT_EQ(q.value("accessory_no").toString(), QStringLiteral("2"));
+    EXPECT_EQ(q.value("attrib").toString(), QStringLiteral("SN-1"));
+    EXPECT_EQ(q.value("attrib2").toString(), QStringLiteral("สีดำ"));
+    EXPECT_EQ(q.value("warn_date").toString(), QStringLiteral("01/08/2569"));
+    EXPECT_EQ(q.value("earn").toDouble(), 1.0);
+    EXPECT_EQ(q.value("s_price").toDouble(), 0.0);
+    EXPECT_EQ(q.value("fg_bill").toInt(), 0);
+    EXPECT_EQ(q.value("stk_post").toDouble(), 1.0);
+    EXPECT_EQ(q.value("per_no").toString(), QStringLiteral("00001"));
+    EXPECT_EQ(q.value("fg_send").toString(), QStringLiteral("0"));
+    EXPECT_TRUE(q.value("time_beg").isNull()) << "no line kind, time or meters";
+    EXPECT_TRUE(q.value("pro_type").isNull());
+    EXPECT_TRUE(q.value("count_beg").isNull());
+
+    // Another program's marks on the line survive a change.
+    exec("UPDATE invoice1 SET earn = 3, s_price = 8, fg_bill = 1, p_bill = 'P-1' WHERE auto = :a", {{":a", saved.autoId}});
+    DS::BillLine changed = l;
+    changed.autoId = saved.autoId;
+    changed.qty = 3;
+    ASSERT_EQ(WorkStore::saveLine(db, 1, changed, "0").outcome, DS::Outcome::Done);
+    EXPECT_EQ(lineValue(saved.autoId, "pro_qty").toDouble(), 3.0);
+    EXPECT_EQ(lineValue(saved.autoId, "earn").toDouble(), 3.0);
+    EXPECT_EQ(lineValue(saved.autoId, "s_price").toDouble(), 8.0);
+    EXPECT_EQ(lineValue(saved.autoId, "fg_bill").toInt(), 1);
+    EXPECT_EQ(lineValue(saved.autoId, "p_bill").toString(), QStringLiteral("P-1"));
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 30.0);
+
+    ASSERT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Done);
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 0.0);
+    EXPECT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Missing);
+}
+
+TEST_F(WorkLinesTest, StockIsTestedForTrackedLinesAndADeviceLineNeverMovesIt)
+{
+    EXPECT_EQ(WorkStore::saveLine(db, 1, line("P10", 11, 10), "0").outcome, DS::Outcome::NotEnoughStock);
+    EXPECT_EQ(rowCount("invoice1"), 0);
+    const DS::LineResult ten = WorkStore::saveLine(db, 1, line("P10", 10, 10), "0");
+    ASSERT_EQ(ten.outcome, DS::Outcome::Done);
+    EXPECT_EQ(StockOnHand(db, "P10"), 0.0);
+    DS::BillLine more = line("P10", 10, 10);
+    more.autoId = ten.autoId;
+    EXPECT_EQ(WorkStore::saveLine(db, 1, more, "0").outcome, DS::Outcome::Done) << "its own 10 count for the change";
+
+    // The device line borrows P10's code.
+    DS::BillLine device = line("P10", 5, 300);
+    device.proName = "โต๊ะ 2";
+    WorkStore::applyPosting(device, 1, "1", true, 7, true);
+    const DS::LineResult d = WorkStore::saveLine(db, 1, device, "0");
+    ASSERT_EQ(d.outcome, DS::Outcome::Done);
+    EXPECT_EQ(lineValue(d.autoId, "cut_stock").toString(), QStringLiteral("0"));
+    EXPECT_EQ(lineValue(d.autoId, "stk_post").toDouble(), 0.0);
+    EXPECT_EQ(StockOnHand(db, "P10"), 0.0) << "the borrowed product's stock is unchanged";
+}
+
+TEST_F(WorkLinesTest, PostingByKindAndMode)
+{
+    struct Case {
+        int kind;
+        const char *mode;
+        bool picked;
+        double rate, stkPost;
+    } cases[] = {
+        {1, "1", true, 3, 1},   {2, "1", true, 3, 1},  {1, "1", false, 5, 1},  // a change keeps its rate
+        {3, "1", true, 3, 2},   {5, "1", true, 3, 3},  {7, "1", true, 3, 4},
+        {5, "0", true, 7, 9},   {3, "0", true, 7, 9},  // not posted: rate 7, its posting code kept
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " mode " << c.mode << " picked " << c.picked);
+        DS::BillLine l;
+        l.taxRate = 5;
+        l.stkPost = 9;
+        WorkStore::applyPosting(l, c.kind, QLatin1String(c.mode), c.picked, 3);
+        EXPECT_EQ(l.taxRate, c.rate);
+        EXPECT_EQ(l.stkPost, c.stkPost);
+    }
+}
+
+}  // namespace
