@@ -190,6 +190,8 @@ public slots:
     void DBGrid1CellClick();
     void Button7Click();
     void Button3Click();
+    // Lines.
+    void BitBtn2Click();
     // Bill list.
     void priorBill();
     void nextBill();

@@ -164,4 +164,40 @@ TEST_F(WorkLinesTest, PostingByKindAndMode)
     }
 }
 
+TEST_F(WorkLinesTest, TheLineDeleteAsksThenWritesTheTotalsAndAsksASupervisorBelowLevel3)
+{
+    const qint64 first = WorkStore::saveLine(db, 1, line("S20", 1, 40, "0"), "0").autoId;
+    const qint64 second = WorkStore::saveLine(db, 1, line("S20", 2, 25, "0"), "0").autoId;
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->header().invNo, QLatin1String(kBill));
+    ASSERT_EQ(w->Table4->rowCount(), 2);
+    w->DBGrid2->setCurrentIndex(w->Table4->index(1, 0));
+
+    prompts.answer(false);
+    w->BitBtn2->click();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
+    EXPECT_EQ(rowCount("invoice1"), 2);
+
+    prompts.answer(true);
+    w->BitBtn2->click();
+    EXPECT_EQ(rowCount("invoice1", "auto = :a", {{":a", second}}), 0);
+    EXPECT_EQ(rowCount("invoice1", "auto = :a", {{":a", first}}), 1);
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 40.0);
+    EXPECT_EQ(w->Table4->rowCount(), 1);
+
+    prompts.answer(true);
+    w->BitBtn2->click();
+    prompts.clear();
+    w->BitBtn2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"ไม่มีรายการลบ..."});
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 0.0);
+
+    App.UserLevel = 4;
+    prompts.clear();
+    w->BitBtn2->click();
+    EXPECT_FALSE(w->Panel20->isHidden());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
 }  // namespace
