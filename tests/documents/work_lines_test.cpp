@@ -200,4 +200,103 @@ TEST_F(WorkLinesTest, TheLineDeleteAsksThenWritesTheTotalsAndAsksASupervisorBelo
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
+TEST_F(WorkLinesTest, ANewLineLeavesThePanelOpenAndTheStockIsTested)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->BitBtn1->click();
+    ASSERT_FALSE(w->Panel8->isHidden());
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("1"));
+    w->MaskEdit1->setText("P10");
+    w->MaskEdit1KeyPress();
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("น้ำดื่ม"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->stockLabel->text(), QStringLiteral("  ปรับ Stock สินค้า"));
+    w->Edit5->setText("2");
+    w->Button2->click();
+    QSqlQuery q = db.exec("SELECT pro_no, accessory_no, pro_qty, cut_stock, stk_post, tax_rate, earn FROM invoice1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("P10"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2"));
+    EXPECT_EQ(q.value(2).toDouble(), 2.0);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(q.value(4).toDouble(), 1.0);
+    EXPECT_EQ(q.value(5).toDouble(), 7.0);
+    EXPECT_EQ(q.value(6).toDouble(), 1.0);
+    q.finish();
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 20.0);
+    EXPECT_FALSE(w->Panel8->isHidden()) << "open for the next line";
+    EXPECT_TRUE(w->MaskEdit1->text().isEmpty());
+    EXPECT_EQ(w->Table4->rowCount(), 1);
+
+    w->MaskEdit1->setText("P10");
+    w->MaskEdit1KeyPress();
+    w->Edit5->setText("9");
+    prompts.clear();
+    w->Button2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"จำนวนไม่พอ..."});
+    EXPECT_EQ(rowCount("invoice1"), 1);
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("9")) << "the panel keeps what was typed";
+
+    // The device line: the device's name under P10's code, at a typed price.
+    w->Button21->click();
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("โต๊ะ 2"));
+    EXPECT_EQ(w->stockLabel->text(), QStringLiteral("  ไม่ปรับ Stock สินค้า"));
+    w->Edit5->setText("20");
+    w->Edit10->setText("300");
+    w->Button2->click();
+    EXPECT_EQ(rowCount("invoice1", "pro_name = 'โต๊ะ 2' AND pro_no = 'P10' AND cut_stock = '0' AND stk_post = 0"), 1);
+    EXPECT_EQ(StockOnHand(db, "P10"), 8.0) << "the borrowed product's stock is unchanged";
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 6020.0);
+
+    w->Button1->click();
+    EXPECT_TRUE(w->Panel8->isHidden());
+    EXPECT_EQ(w->LineMode, QStringLiteral("normal"));
+}
+
+TEST_F(WorkLinesTest, AChangedLineKeepsItsStoredValuesUnlessAProductIsPickedAgainAndThenCloses)
+{
+    DS::BillLine stored = line("P10", 2, 10);
+    stored.taxRate = 5;
+    WorkStore::saveLine(db, 1, stored, "0");
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    // Another product read for a new line first.
+    w->BitBtn1->click();
+    w->MaskEdit1->setText("S20");
+    w->MaskEdit1KeyPress();
+    w->Button1->click();
+
+    w->DBGrid2->setCurrentIndex(w->Table4->index(0, 0));
+    w->BitBtn3->click();
+    ASSERT_FALSE(w->Panel8->isHidden());
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("10")) << "8 on hand and the line's own 2";
+    w->Edit5->setText("3");
+    w->Button2->click();
+    EXPECT_TRUE(w->Panel8->isHidden());
+    EXPECT_EQ(w->LineMode, QStringLiteral("normal"));
+    QSqlQuery q = db.exec("SELECT pro_no, pro_qty, tax_rate, cut_stock FROM invoice1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("P10"));
+    EXPECT_EQ(q.value(1).toDouble(), 3.0);
+    EXPECT_EQ(q.value(2).toDouble(), 5.0);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(q.next());
+    q.finish();
+
+    // Another product picked for it starts from 0 and takes that product's values.
+    w->BitBtn3->click();
+    w->MaskEdit1->setText("S20");
+    w->MaskEdit1KeyPress();
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("0"));
+    w->Edit5->setText("1");
+    w->Button2->click();
+    q = db.exec("SELECT pro_no, tax_rate, cut_stock FROM invoice1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("S20"));
+    EXPECT_EQ(q.value(1).toDouble(), 0.0);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("0"));
+}
+
 }  // namespace
