@@ -4,38 +4,40 @@
 #include "platform/db.h"
 #include "tenancy/gate_store.h"
 
-#include <QSqlError>
-
 namespace GateLog {
 
 QList<Pass> listPasses(const Db &db, const QDateTime &begin, const QDateTime &end, bool in)
 {
-    QSqlQuery q(db.handle());
-    q.setForwardOnly(true);
-    q.prepare(in ? QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
-                                  " status FROM in_out WHERE time_in BETWEEN :mBegin AND :mEnd AND fg_in_out = '1'"
-                                  " ORDER BY AUTO_NO")
-                 : QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
-                                  " status FROM in_out WHERE time_out BETWEEN :mBegin AND :mEnd AND fg_in_out = '0'"
-                                  " ORDER BY AUTO_NO"));
-    q.bindValue(QStringLiteral(":mBegin"), GateStore::momentText(begin));
-    q.bindValue(QStringLiteral(":mEnd"), GateStore::momentText(end));
-    if (!q.exec())
-        throw DbError(q.lastError().text());
+    const DbRows rows = db.rows(
+        in ? QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
+                            " status FROM in_out WHERE time_in BETWEEN :mBegin AND :mEnd AND fg_in_out = '1'"
+                            " ORDER BY AUTO_NO")
+           : QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
+                            " status FROM in_out WHERE time_out BETWEEN :mBegin AND :mEnd AND fg_in_out = '0'"
+                            " ORDER BY AUTO_NO"),
+        {{QStringLiteral(":mBegin"), GateStore::momentText(begin)}, {QStringLiteral(":mEnd"), GateStore::momentText(end)}});
     QList<Pass> passes;
-    while (q.next()) {
+    passes.reserve(rows.size());
+    // A list is mostly passes of a few days: each day's text is made once.
+    QDate lastDate;
+    QString lastDateText;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
         Pass p;
-        p.autoNo = q.value(0).toLongLong();
-        p.gateId = q.value(1).toString();
-        p.custNo = q.value(2).toString();
-        p.custName = q.value(3).toString();
-        p.timeIn = q.value(4).toString();
-        p.timeOut = q.value(5).toString();
-        p.roomNo = q.value(6).toString();
-        p.fgInOut = q.value(7).toString();
-        p.status = q.value(8).toString();
+        p.autoNo = rows.value(r, 0).toLongLong();
+        p.gateId = rows.value(r, 1).toString();
+        p.custNo = rows.value(r, 2).toString();
+        p.custName = rows.value(r, 3).toString();
+        p.timeIn = rows.value(r, 4).toString();
+        p.timeOut = rows.value(r, 5).toString();
+        p.roomNo = rows.value(r, 6).toString();
+        p.fgInOut = rows.value(r, 7).toString();
+        p.status = rows.value(r, 8).toString();
         const GateStore::MomentParts moment = GateStore::partsOf(p.fgInOut != QLatin1String("0") ? p.timeIn : p.timeOut);
-        p.mdate = ThaiDateText(moment.date);
+        if (moment.date != lastDate || lastDateText.isNull()) {
+            lastDate = moment.date;
+            lastDateText = ThaiDateText(moment.date);
+        }
+        p.mdate = lastDateText;
         p.mtimeOut = moment.time;
         passes.append(std::move(p));
     }
