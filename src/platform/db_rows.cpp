@@ -3,8 +3,10 @@
 #include "platform/db.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
 #include <QSqlDriver>
 #include <limits>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -112,25 +114,98 @@ void bindAll(sqlite3 *handle, sqlite3_stmt *stmt, const QVariantMap &params)
     }
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int c)
+}  // namespace
+
+// One value: its storage class (SQLITE_INTEGER ...), and the number, or
+// where its text or bytes lie in the rows' buffers.
+struct Cell {
+    union {
+        qint64 integer;
+        double real;
+        qsizetype offset;
+    };
+    qint32 size;
+    qint32 type;
+};
+
+struct DbRows::Data {
+    QStringList names;
+    int columns = 0;
+    std::vector<Cell> cells;   // row by row
+    std::vector<char16_t> text;
+    QByteArray blobs;
+};
+
+namespace {
+
+const QStringList &noNames()
 {
-    switch (sqlite3_column_type(stmt, c)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, c)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, c));
-    case SQLITE_TEXT: {
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, c)));
-    }
-    case SQLITE_BLOB: {
-        const char *bytes = static_cast<const char *>(sqlite3_column_blob(stmt, c));
-        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt, c)));
-    }
-    default:
-        return QVariant();
-    }
+    static const QStringList none;
+    return none;
 }
+
+// The texts go straight into one buffer: no allocation per value.
+class Reader {
+public:
+    // Room for a short list from the start, below the size the allocator
+    // maps pages for.
+    explicit Reader(DbRows::Data &data) : m_data(data)
+    {
+        m_data.cells.reserve(2048);
+        m_data.text.resize(16384);
+    }
+
+    // The column's value of the current row, read through the column's
+    // sqlite3_value, which asks nothing of the connection's mutex: a
+    // connection is only ever used by the thread that opened it, and three
+    // locked calls a value were most of the cost of a list.
+    void take(sqlite3_stmt *stmt, int c)
+    {
+        sqlite3_value *v = sqlite3_column_value(stmt, c);
+        Cell cell;
+        cell.type = sqlite3_value_type(v);
+        cell.size = 0;
+        switch (cell.type) {
+        case SQLITE_INTEGER:
+            cell.integer = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            cell.real = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT: {
+            const char *utf8 = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            const qsizetype bytes = sqlite3_value_bytes(v);
+            // UTF-16 never needs more units than UTF-8 has bytes
+            const qsizetype room = m_used + bytes;
+            if (qsizetype(m_data.text.size()) < room)
+                m_data.text.resize(size_t(qMax(room, qsizetype(m_data.text.size()) * 2 + 256)));
+            QChar *start = reinterpret_cast<QChar *>(m_data.text.data() + m_used);
+            QChar *end = m_decoder.appendToBuffer(start, QByteArrayView(utf8, bytes));
+            cell.offset = m_used;
+            cell.size = qint32(end - start);
+            m_used += cell.size;
+            break;
+        }
+        case SQLITE_BLOB:
+            cell.size = sqlite3_value_bytes(v);
+            cell.offset = m_data.blobs.size();
+            m_data.blobs.append(static_cast<const char *>(sqlite3_value_blob(v)), cell.size);
+            break;
+        default:
+            cell.type = SQLITE_NULL;
+            cell.offset = 0;
+            break;
+        }
+        m_data.cells.push_back(cell);
+    }
+
+    void finish() { m_data.text.resize(size_t(m_used)); }
+
+private:
+    DbRows::Data &m_data;
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    qsizetype m_used = 0;
+};
 
 }  // namespace
 
@@ -145,26 +220,37 @@ DbRows DbRows::read(const Db &db, const QString &sql, const QVariantMap &params)
         throw DbError(QStringLiteral("คำสั่งว่าง"));
     bindAll(handle, s.stmt, params);
 
-    DbRows rows;
-    rows.m_columns = sqlite3_column_count(s.stmt);
-    for (int c = 0; c < rows.m_columns; ++c)
-        rows.m_names << QString::fromUtf8(sqlite3_column_name(s.stmt, c));
+    auto data = std::make_shared<Data>();
+    data->columns = sqlite3_column_count(s.stmt);
+    for (int c = 0; c < data->columns; ++c)
+        data->names << QString::fromUtf8(sqlite3_column_name(s.stmt, c));
+    Reader reader(*data);
     int rc;
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        for (int c = 0; c < rows.m_columns; ++c)
-            rows.m_values.append(columnValue(s.stmt, c));
+        for (int c = 0; c < data->columns; ++c)
+            reader.take(s.stmt, c);
     }
     // The busy timeout the connection was opened with has run out by now
     // when another workstation holds the file.
     if (rc != SQLITE_DONE)
         throw DbError(engineMessage(handle));
+    reader.finish();
+    DbRows rows;
+    rows.d = std::move(data);
     return rows;
 }
 
+qsizetype DbRows::size() const { return d && d->columns ? qsizetype(d->cells.size()) / d->columns : 0; }
+
+int DbRows::columnCount() const { return d ? d->columns : 0; }
+
+const QStringList &DbRows::names() const { return d ? d->names : noNames(); }
+
 int DbRows::indexOf(QStringView name) const
 {
-    for (int c = 0; c < m_names.size(); ++c) {
-        if (QStringView(m_names.at(c)).compare(name, Qt::CaseInsensitive) == 0)
+    const QStringList &all = names();
+    for (int c = 0; c < all.size(); ++c) {
+        if (QStringView(all.at(c)).compare(name, Qt::CaseInsensitive) == 0)
             return c;
     }
     return -1;
@@ -172,7 +258,52 @@ int DbRows::indexOf(QStringView name) const
 
 QVariant DbRows::value(qsizetype row, int column) const
 {
-    if (row < 0 || column < 0 || column >= m_columns || row >= size())
+    if (row < 0 || column < 0 || column >= columnCount() || row >= size())
         return {};
-    return m_values.at(row * m_columns + column);
+    const Cell &cell = d->cells[size_t(row * d->columns + column)];
+    switch (cell.type) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell.integer));
+    case SQLITE_FLOAT: return QVariant(cell.real);
+    case SQLITE_TEXT:
+        // an empty text is not NULL
+        return cell.size == 0 ? QVariant(QStringLiteral(""))
+                              : QVariant(QString(reinterpret_cast<const QChar *>(d->text.data() + cell.offset), cell.size));
+    case SQLITE_BLOB: return QVariant(d->blobs.mid(cell.offset, cell.size));
+    default: return {};
+    }
+}
+
+bool DbRows::equals(const DbRows &other) const
+{
+    if (d == other.d)
+        return true;
+    if (names() != other.names() || size() != other.size())
+        return false;
+    for (size_t i = 0; i < d->cells.size(); ++i) {
+        const Cell &a = d->cells[i];
+        const Cell &b = other.d->cells[i];
+        if (a.type != b.type)
+            return false;
+        switch (a.type) {
+        case SQLITE_INTEGER:
+            if (a.integer != b.integer)
+                return false;
+            break;
+        case SQLITE_FLOAT:
+            if (!(a.real == b.real))
+                return false;
+            break;
+        case SQLITE_TEXT:
+            if (QStringView(d->text.data() + a.offset, a.size) != QStringView(other.d->text.data() + b.offset, b.size))
+                return false;
+            break;
+        case SQLITE_BLOB:
+            if (QByteArrayView(d->blobs.constData() + a.offset, a.size) != QByteArrayView(other.d->blobs.constData() + b.offset, b.size))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <memory>
 
 class Db;
 class DbRow;
@@ -11,7 +12,10 @@ class DbRow;
 // Every row of one statement, read whole into memory: each value as the
 // file stores it (qlonglong, double, QString, QByteArray for a blob, a null
 // QVariant for NULL). Lists read this way hold no statement open, so they
-// keep no shared lock on the file against the other workstations.
+// keep no shared lock on the file against the other workstations. The
+// values are kept packed (all texts in one buffer) and made into a QVariant
+// when asked for, so a long list costs no allocation per value; copies
+// share the rows.
 class DbRows {
 public:
     DbRows() = default;
@@ -21,11 +25,11 @@ public:
     // every value a parameter. Throws DbError with the engine's message.
     static DbRows read(const Db &db, const QString &sql, const QVariantMap &params = {});
 
-    qsizetype size() const { return m_columns ? m_values.size() / m_columns : 0; }
-    bool isEmpty() const { return m_values.isEmpty(); }
-    int columnCount() const { return int(m_names.size()); }
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    int columnCount() const;
     // The column names as the statement gives them.
-    const QStringList &names() const { return m_names; }
+    const QStringList &names() const;
     // The column of a name, case-blind; -1 without one.
     int indexOf(QStringView name) const;
 
@@ -34,10 +38,15 @@ public:
     QVariant value(qsizetype row, QStringView name) const { return value(row, indexOf(name)); }
     DbRow row(qsizetype row) const;
 
+    // The same columns and values: a list read again found no change.
+    friend bool operator==(const DbRows &a, const DbRows &b) { return a.equals(b); }
+    friend bool operator!=(const DbRows &a, const DbRows &b) { return !a.equals(b); }
+
+    struct Data;
+
 private:
-    QStringList m_names;
-    int m_columns = 0;
-    QList<QVariant> m_values;   // row by row
+    bool equals(const DbRows &other) const;
+    std::shared_ptr<const Data> d;
 };
 
 // One row of a DbRows. It shares the rows it came from (a copy costs

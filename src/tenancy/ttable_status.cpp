@@ -130,19 +130,24 @@ void TTable_Status::ShowRooms()
     const QString keptRoom = currentRoom();
     const int keptScroll = DBGrid1->verticalScrollBar()->value();
 
+    DbRows rows;
     try {
-        roomModel->setRows(Database1.rows(
+        rows = Database1.rows(
             QStringLiteral("SELECT acc_index, accessory_no, accessory_name, fg_use,"
                            " CASE WHEN fg_use = '0' THEN :free ELSE :taken END AS status"
                            " FROM accessory WHERE %1 ORDER BY %2")
                 .arg(conditionOf(m_filter), sortChoice->currentIndex() == ByName
                                                 ? QStringLiteral("accessory_name, acc_index")
                                                 : QStringLiteral("acc_index")),
-            {{QStringLiteral(":free"), QStringLiteral("ว่าง")}, {QStringLiteral(":taken"), QStringLiteral("ไม่ว่าง")}}));
+            {{QStringLiteral(":free"), QStringLiteral("ว่าง")}, {QStringLiteral(":taken"), QStringLiteral("ไม่ว่าง")}});
     } catch (const DbError &e) {
         prompts().error(e.message());
         return;
     }
+    // Most ticks find nothing changed: the grid, its row and its position stay.
+    if (rows == roomModel->rows() && roomModel->rowCount() > 0)
+        return;
+    roomModel->setRows(std::move(rows));
     DBGrid1->setColumnHidden(ColIndex, true);
     DBGrid1->setColumnHidden(ColFlag, true);
     // The reset lays the grid out later; the kept position needs its range now.

@@ -67,6 +67,17 @@ TEST_F(DbRowsTest, EveryValueComesAsItsStoredType)
     EXPECT_FALSE(rows.value(0, 6).isValid());
     EXPECT_FALSE(rows.row(0).value(u"missing").isValid());
 
+    EXPECT_FALSE(db.rows(QStringLiteral("SELECT ''")).value(0, 0).toString().isNull());
+
+    // A list read again compares equal until a value changes; a row kept
+    // from it outlives the list it came from.
+    const QString sql = QStringLiteral("SELECT i, r, s, b, n, i * 2 AS Twice FROM t ORDER BY id");
+    DbRow kept = db.rows(sql).row(0);
+    EXPECT_TRUE(rows == db.rows(sql));
+    otherExec("UPDATE t SET s = 'ห้อง 102' WHERE id = 1");
+    EXPECT_TRUE(rows != db.rows(sql));
+    EXPECT_EQ(kept.value(u"s").toString(), QStringLiteral("ห้อง 101"));
+
     const DbRows none = db.rows(QStringLiteral("SELECT i, s FROM t WHERE id > 2"));
     EXPECT_TRUE(none.isEmpty());
     EXPECT_EQ(none.names(), (QStringList{"i", "s"})) << "the columns are known without rows";
