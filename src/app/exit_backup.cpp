@@ -5,8 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <filesystem>
-#include <system_error>
+#include <QFileInfo>
 
 QString ExitBackup::backupFolder(const QString &appPath) { return Files::join(appPath, QStringLiteral("backup")) + QLatin1Char('/'); }
 
@@ -31,9 +30,15 @@ bool ExitBackup::run(const QString &dbFile, const QString &appPath, const QDate 
     };
     const QString folder = Files::join(appPath, QStringLiteral("backup"));
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("สร้างโฟลเดอร์ %1 ไม่ได้").arg(folder));
+        return fail(QStringLiteral("สร้างโฟลเดอร์ %1 ไม่ได้ (มีไฟล์ชื่อนี้อยู่แล้ว หรือไม่มีสิทธิ์เขียน)").arg(QDir::toNativeSeparators(folder)));
     const QString target = backupFile(appPath, day);
     const QString temp = target + QStringLiteral(".tmp");
+    const QString shownTarget = QDir::toNativeSeparators(target);
+    if (QFileInfo(target).isDir())
+        return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ เพราะมีโฟลเดอร์ชื่อนี้อยู่แล้ว").arg(shownTarget));
+    if (!QFileInfo(folder).isWritable())
+        return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ เพราะโฟลเดอร์ %2 เป็นแบบอ่านอย่างเดียว (ไม่มีสิทธิ์เขียน)")
+                        .arg(shownTarget, QDir::toNativeSeparators(folder)));
     QFile::remove(temp);
     try {
         Db db;
@@ -45,13 +50,20 @@ bool ExitBackup::run(const QString &dbFile, const QString &appPath, const QDate 
         db.exec(QStringLiteral("VACUUM INTO :target"), {{QStringLiteral(":target"), temp}});
     } catch (const DbError &e) {
         QFile::remove(temp);
+        // The engine names the backup file only in English; what it could
+        // not do there is said here.
+        constexpr int kFull = 13, kCantOpen = 14;
+        if (e.code() == kFull)
+            return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ เพราะพื้นที่ดิสก์เต็ม").arg(shownTarget));
+        if (e.code() == kCantOpen)
+            return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ (ไม่มีสิทธิ์เขียนในโฟลเดอร์ %2)")
+                            .arg(shownTarget, QDir::toNativeSeparators(folder)));
         return fail(e.message());
     }
-    std::error_code ec;
-    std::filesystem::rename(temp.toStdString(), target.toStdString(), ec);
-    if (ec) {
+    QString moveError;
+    if (!Files::replace(temp, target, &moveError)) {
         QFile::remove(temp);
-        return fail(QString::fromStdString(ec.message()));
+        return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้: %2").arg(shownTarget, moveError));
     }
     return true;
 }

@@ -1,3 +1,4 @@
+#include "app/first_password.h"
 #include "app/tmain.h"
 #include "common/data_folder.h"
 #include "platform/files.h"
@@ -13,13 +14,12 @@
 
 namespace {
 
-// The administrator's first password: ROOMVARN_ADMIN_PASSWORD, else asked on
-// the terminal without echo.
-QString adminPassword()
+// The administrator's first password: the one from the environment, else
+// asked on the terminal without echo.
+QString adminPassword(const QString &fromEnvironment)
 {
-    const QByteArray fromEnv = qgetenv("ROOMVARN_ADMIN_PASSWORD");
-    if (!fromEnv.isEmpty())
-        return QString::fromUtf8(fromEnv);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
     QTextStream out(stdout);
     QTextStream in(stdin);
     termios saved{};
@@ -48,9 +48,10 @@ QString adminPassword()
     return first;
 }
 
-int makeDataFolder(const QString &folder, const QString &programFolder, const QList<DataFolder::RoomSeed> &rooms)
+int makeDataFolder(const QString &folder, const QString &programFolder, const QList<DataFolder::RoomSeed> &rooms,
+                   const QString &passwordFromEnvironment)
 {
-    const QString password = adminPassword();
+    const QString password = adminPassword(passwordFromEnvironment);
     if (password.isEmpty()) {
         QTextStream(stderr) << "An empty password is not accepted.\n";
         return 2;
@@ -71,6 +72,8 @@ int makeDataFolder(const QString &folder, const QString &programFolder, const QL
 
 int main(int argc, char *argv[])
 {
+    // Before anything else can start a program that would inherit it.
+    const QString passwordFromEnvironment = FirstPassword::takeFromEnvironment();
     // Making a data folder shows no window, so it must also work where there
     // is no display (a first start over a remote shell).
     for (int i = 1; i < argc; ++i) {
@@ -128,7 +131,7 @@ int main(int argc, char *argv[])
                 return 2;
             }
         }
-        return makeDataFolder(parser.value(newData), parser.value(writePath), rooms);
+        return makeDataFolder(parser.value(newData), parser.value(writePath), rooms, passwordFromEnvironment);
     }
 
     TMAIN main;

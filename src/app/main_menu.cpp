@@ -195,6 +195,7 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectDocuments(main);
     MenuCommands::connectBilling(main);
     MenuCommands::connectTenancyReports(main);
+    MenuCommands::connectBatchPrint(main);
 }
 
 void MainMenu::lockForNobody(TMAIN *main)

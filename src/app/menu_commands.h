@@ -14,4 +14,5 @@ void connectTenancy(TMAIN *main);    // numbering, rooms, contracts, status boar
 void connectDocuments(TMAIN *main);  // bills of stays, services and sales
 void connectBilling(TMAIN *main);    // debtor billing
 void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
+void connectBatchPrint(TMAIN *main); // batch printing of unpaid invoices
 }

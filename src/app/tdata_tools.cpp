@@ -96,16 +96,21 @@ void Tdata_tools::run(Operation op)
     setButtonsEnabled(false);
     Database1.close();
     QString failure;
+    QString notice;
     {
         WaitCursor wait;
         if (op == Operation::Repair)
-            failure = DbMaintenance::repair(App.DbFileName);
+            failure = DbMaintenance::repair(App.DbFileName, &notice);
         else if (!DbMaintenance::compact(App.DbFileName, &failure) && failure.isEmpty())
             failure = QStringLiteral("บีบอัดฐานข้อมูลไม่สำเร็จ");
     }
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
         prompts().info(QStringLiteral("เสร็จแล้ว ..."));
-    else
+        // A rebuilt file may lack what could not be read: the user is told
+        // where the damaged one was kept.
+        if (!notice.isEmpty())
+            prompts().warning(notice);
+    } else
         prompts().error(failure);
     setButtonsEnabled(true);
     showOfficeName();

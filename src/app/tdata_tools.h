@@ -8,7 +8,8 @@ class QLineEdit;
 class QPushButton;
 
 // Repair and compaction of the database file. The window holds no
-// connection of its own between operations: both need sole use of the file.
+// connection of its own between operations: a repair that must rebuild the
+// file needs sole use of it.
 class Tdata_tools : public ChildWindow {
     Q_OBJECT
 public:

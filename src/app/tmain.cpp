@@ -5,12 +5,15 @@
 #include "common/app_state.h"
 #include "common/child_window.h"
 #include "common/data_folder.h"
+#include "common/port_files.h"
 #include "common/system_settings.h"
 #include "platform/clock.h"
 #include "platform/db.h"
+#include "platform/db_maintenance.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
+#include "platform/wait_cursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,10 @@
 
 namespace {
 TMAIN *mainWindow = nullptr;
+
+// The engine's result codes of a file it cannot read.
+constexpr int kCorrupt = 11;
+constexpr int kNotADatabase = 26;
 
 void showInMdi(ChildWindow *w)
 {
@@ -87,46 +94,89 @@ bool TMAIN::FormCreate()
     }
     App.AppPath = appPath;
 
-    // Only the settings window uses the drawer port it shows; a missing file
-    // leaves it empty.
-    QByteArray cash;
-    if (Files::readAll(Files::findCaseBlind(App.AppPath, QStringLiteral("App_Cash.txt")), cash))
-        App.CashDrawerPort = QString::fromUtf8(cash).trimmed();
-
     App.DbFileName = Files::join(App.AppPath, QStringLiteral("data.abs"));
     App.DbMaxConnections = 5;
     App.DbMultiUser = true;
 
-    Db Database1;
-    if (!Database1.open(App.DbFileName, &error)) {
-        prompts().error(error);
-        App.MainStarting = false;
-        return false;
+    int failure = 0;
+    bool ready = takeSettings(error, failure);
+    if (!ready) {
+        // A damaged file need not end the program: the repair exists for it.
+        if (failure != kCorrupt && failure != kNotADatabase)
+            prompts().error(error);
+        else if (offerRepair(error) && !(ready = takeSettings(error, failure)))
+            prompts().error(error);
     }
-    try {
-        const SystemSettings s = SystemSettings::read(Database1);
-        App.OfName = s.text(QStringLiteral("OF_NAME"));
-        App.OfAdd1 = s.text(QStringLiteral("OF_ADD1"));
-        App.OfAdd2 = s.text(QStringLiteral("OF_ADD2"));
-        App.OfAdd4 = s.text(QStringLiteral("OF_ADD4"));
-        App.OfZip = s.text(QStringLiteral("OF_ZIP"));
-        App.OfTel = s.text(QStringLiteral("OF_TEL"));
-        App.HaveVat = s.text(QStringLiteral("HAVE_VAT"));
-        App.TypeVat = s.text(QStringLiteral("TYPE_VAT"));
-        App.AccessoryName = s.text(QStringLiteral("ACCESSORY_NAME"));
-        App.RelayPort = s.text(QStringLiteral("RELAY_PORT"));
-        App.UseSound = s.text(QStringLiteral("USE_SOUND"));
-        App.PrintCopy = s.integer(QStringLiteral("PRINT_COPY"));
-    } catch (const DbError &e) {
-        prompts().error(e.message());
+    if (!ready) {
         App.MainStarting = false;
         return false;
     }
     Panel1->hide();
     if (App.MainStarting)
         MainMenu::lockForNobody(this);
-    Database1.close();
     App.MainStarting = false;
+    return true;
+}
+
+bool TMAIN::takeSettings(QString &error, int &failure)
+{
+    failure = 0;
+    Db Database1;
+    if (!Database1.open(App.DbFileName, &error)) {
+        failure = Database1.openFailure();
+        return false;
+    }
+    SystemSettings s;
+    try {
+        s = SystemSettings::read(Database1);
+    } catch (const DbError &e) {
+        error = e.message();
+        failure = e.code();
+        return false;
+    }
+    Database1.close();
+    App.OfName = s.text(QStringLiteral("OF_NAME"));
+    App.OfAdd1 = s.text(QStringLiteral("OF_ADD1"));
+    App.OfAdd2 = s.text(QStringLiteral("OF_ADD2"));
+    App.OfAdd4 = s.text(QStringLiteral("OF_ADD4"));
+    App.OfZip = s.text(QStringLiteral("OF_ZIP"));
+    App.OfTel = s.text(QStringLiteral("OF_TEL"));
+    App.HaveVat = s.text(QStringLiteral("HAVE_VAT"));
+    App.TypeVat = s.text(QStringLiteral("TYPE_VAT"));
+    App.AccessoryName = s.text(QStringLiteral("ACCESSORY_NAME"));
+    App.RelayPort = s.text(QStringLiteral("RELAY_PORT"));
+    App.UseSound = s.text(QStringLiteral("USE_SOUND"));
+    App.PrintCopy = s.integer(QStringLiteral("PRINT_COPY"));
+
+    // A settings save killed after its commit leaves the port files behind
+    // the record; they follow it now. Only the settings window uses the
+    // drawer port it shows, so a missing file leaves it empty.
+    const QStringList fileErrors = PortFiles::bringInStep(App.AppPath, s);
+    if (!fileErrors.isEmpty())
+        prompts().warning(fileErrors.join(QLatin1Char('\n')));
+    QString cash;
+    if (PortFiles::read(App.AppPath, PortFiles::kCash, cash))
+        App.CashDrawerPort = cash.trimmed();
+    return true;
+}
+
+bool TMAIN::offerRepair(const QString &reason)
+{
+    if (!prompts().question(reason + QStringLiteral("\n\nต้องการซ่อมแซมฐานข้อมูลด้วย ตรวจสอบ/แก้ไข ฐานข้อมูล (Repair) ตอนนี้หรือไม่ ?")))
+        return false;
+    QString notice;
+    QString failure;
+    {
+        WaitCursor wait;
+        failure = DbMaintenance::repair(App.DbFileName, &notice);
+    }
+    if (!failure.isEmpty()) {
+        prompts().error(failure);
+        return false;
+    }
+    prompts().info(QStringLiteral("เสร็จแล้ว ..."));
+    if (!notice.isEmpty())
+        prompts().warning(notice);
     return true;
 }
 

@@ -40,6 +40,15 @@ protected:
     virtual void FormClose();
 
 private:
+    // Steps 4 to 6 of the start-up on the main window's own connection: the
+    // settings copies, and the port files brought in step with the record.
+    // False with the message in error and the engine's result code in
+    // failure (0 when the engine gave none).
+    bool takeSettings(QString &error, int &failure);
+    // A file the engine cannot read: its reason and the offer of the
+    // database tools' repair. True when the repair succeeded.
+    bool offerRepair(const QString &reason);
+
     QString m_programFolder;
     bool m_closing = false;
 };

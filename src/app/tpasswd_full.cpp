@@ -8,6 +8,7 @@
 #include "platform/password_hash.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "registers/register_boxes.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -446,13 +447,13 @@ void Tpasswd_full::showUser()
     if (m_row < 0 || m_row >= m_users.size()) {
         Edit7->clear();
         Edit9->clear();
-        Edit4->clear();
+        setStoredText(Edit4, QString());
         chooseLevel(0);
     } else {
         const User &u = m_users[m_row];
         Edit7->setText(u.employeeCode);
         Edit9->setText(employeeName(u.employeeCode));
-        Edit4->setText(u.userName);
+        setStoredText(Edit4, u.userName);
         chooseLevel(u.level);
     }
     // Stored passwords are hashes and are never shown.
@@ -526,7 +527,7 @@ void Tpasswd_full::addClick()
     // The employee boxes keep what they show: a new user starts with the
     // employee of the row on display until another one is searched out.
     m_editName.clear();
-    Edit4->clear();
+    setStoredText(Edit4, QString());
     Edit5->clear();
     Edit6->clear();
     chooseLevel(5);
@@ -590,7 +591,9 @@ void Tpasswd_full::saveClick()
                        {QStringLiteral(":usrname"), userName}};
     const int level = chosenLevel();
     qint64 savedRow = 0;
+    bool lastAdministrator = false;
     try {
+        Transaction t(Database1);
         if (adding) {
             values.insert(QStringLiteral(":passwd"), hash);
             values.insert(QStringLiteral(":ac1"), level);
@@ -599,22 +602,51 @@ void Tpasswd_full::saveClick()
                                          values);
             savedRow = q.lastInsertId().toLongLong();
         } else {
-            savedRow = m_users[m_row].rowId;
-            QString sql = QStringLiteral("UPDATE market SET PER_NO = :per_no, NAME = :name, USRNAME = :usrname");
-            if (hash.isValid()) {
-                sql += QStringLiteral(", PASSWD = :passwd");
-                values.insert(QStringLiteral(":passwd"), hash);
+            // The row is addressed by the name it was read with: row ids of
+            // this table may change under a compaction while the window stays
+            // open, the unique user name does not.
+            const QVariantMap row{{QStringLiteral(":old"), m_users[m_row].userName}};
+            // Somebody must always be able to manage the users: the last
+            // user of level 1 keeps it. Asked inside the write's transaction,
+            // so that two administrators cannot demote each other at once.
+            lastAdministrator = level != 0 && level != 1
+                && Database1.scalar(QStringLiteral("SELECT AC1 FROM market WHERE USRNAME = :old"), row).toInt() == 1
+                && Database1.scalar(QStringLiteral("SELECT count(*) FROM market WHERE AC1 = 1 AND USRNAME <> :old"), row).toInt() == 0;
+            if (!lastAdministrator) {
+                QString sql = QStringLiteral("UPDATE market SET PER_NO = :per_no, NAME = :name, USRNAME = :usrname");
+                if (hash.isValid()) {
+                    sql += QStringLiteral(", PASSWD = :passwd");
+                    values.insert(QStringLiteral(":passwd"), hash);
+                }
+                if (level != 0) {
+                    sql += QStringLiteral(", AC1 = :ac1");
+                    values.insert(QStringLiteral(":ac1"), level);
+                }
+                sql += QStringLiteral(" WHERE USRNAME = :old");
+                values.insert(QStringLiteral(":old"), m_users[m_row].userName);
+                // A user deleted or renamed meanwhile on another workstation
+                // takes no update: that is no saved row.
+                if (Database1.execCount(sql, values) < 1)
+                    throw DbError(QStringLiteral("ไม่พบผู้ใช้ %1 ที่จะบันทึก").arg(m_users[m_row].userName));
+                savedRow = Database1.scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = :usrname"),
+                                            {{QStringLiteral(":usrname"), userName}})
+                               .toLongLong();
             }
-            if (level != 0) {
-                sql += QStringLiteral(", AC1 = :ac1");
-                values.insert(QStringLiteral(":ac1"), level);
-            }
-            sql += QStringLiteral(" WHERE rowid = :row");
-            values.insert(QStringLiteral(":row"), savedRow);
-            Database1.exec(sql, values);
         }
+        if (!lastAdministrator)
+            t.commit();
     } catch (const DbError &e) {
-        prompts().error(e.message());
+        // The user names' unique index refuses a name another user holds
+        // in any letter case, also one saved meanwhile on another
+        // workstation.
+        if (!e.refusedUniqueColumns().isEmpty())
+            prompts().info(QStringLiteral("มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."));
+        else
+            prompts().error(e.message());
+        return;
+    }
+    if (lastAdministrator) {
+        prompts().warning(QStringLiteral("ต้องมีผู้ใช้ระดับ 1 (Admin) อย่างน้อย 1 คน จึงเปลี่ยนระดับของผู้ใช้นี้ไม่ได้"));
         return;
     }
     RegisterMode = QStringLiteral("normal");

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "registers/register_boxes.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 const QString kNormal = QStringLiteral("normal");
@@ -53,13 +56,7 @@ void TRef_Office_Sql::buildForm()
 
     auto *row = new QHBoxLayout;
     auto *form = new QFormLayout;
-    auto box = [this](const char *name, int maxLength) {
-        auto *b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(name));
-        if (maxLength > 0)
-            b->setMaxLength(maxLength);
-        return b;
-    };
+    auto box = [this](const char *name, int maxLength) { return makeRegisterBox(this, name, maxLength); };
     nameBox = box("nameBox", 80);
     taxIdBox = box("taxIdBox", 13);
     // The key is kept whole whatever its length: cutting it would make the
@@ -125,16 +122,12 @@ void TRef_Office_Sql::readRecord()
         prompts().error(e.message());
         return;
     }
-    nameBox->setText(s.text(QStringLiteral("OF_NAME")));
-    taxIdBox->setText(s.text(QStringLiteral("OF_TAXID")));
-    officeNoBox->setText(s.text(QStringLiteral("OF_NO")));
-    address1Box->setText(s.text(QStringLiteral("OF_ADD1")));
-    address2Box->setText(s.text(QStringLiteral("OF_ADD2")));
-    provinceBox->setText(s.text(QStringLiteral("OF_ADD4")));
-    zipBox->setText(s.text(QStringLiteral("OF_ZIP")));
-    telBox->setText(s.text(QStringLiteral("OF_TEL")));
-    faxBox->setText(s.text(QStringLiteral("OF_FAX")));
-    emailBox->setText(s.text(QStringLiteral("OF_EMAIL")));
+    const std::pair<QLineEdit *, const char *> boxes[] = {
+        {nameBox, "OF_NAME"}, {taxIdBox, "OF_TAXID"}, {officeNoBox, "OF_NO"}, {address1Box, "OF_ADD1"},
+        {address2Box, "OF_ADD2"}, {provinceBox, "OF_ADD4"}, {zipBox, "OF_ZIP"}, {telBox, "OF_TEL"},
+        {faxBox, "OF_FAX"}, {emailBox, "OF_EMAIL"}};
+    for (const auto &[box, column] : boxes)
+        setStoredText(box, s.text(QLatin1String(column)));
 }
 
 void TRef_Office_Sql::loadLogo()

@@ -3,12 +3,14 @@
 #include "app/settings_choice_group.h"
 #include "common/app_state.h"
 #include "common/help_files.h"
+#include "common/port_files.h"
 #include "common/program_end.h"
 #include "common/settings_values.h"
 #include "common/system_settings.h"
-#include "platform/files.h"
+#include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "registers/register_boxes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +20,6 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,38 +37,19 @@ const QString kPortHint = QStringLiteral("0-8   0=ไม่ใช้");
 const QString kTopCaption = QStringLiteral("ตั้งระยะพิมพ์กั้นบน  ( 0.00-50.00 )");
 const QString kLeftCaption = QStringLiteral("ตั้งระยะพิมพ์กั้นซ้าย ( 0.00-30.00 )");
 
-const QString kGateInFile = QStringLiteral("App_Gate_In.txt");
-const QString kGateOutFile = QStringLiteral("App_Gate_Out.txt");
+// The window writes the drawer file as "app_cash.txt" when there is none.
 const QString kCashFile = QStringLiteral("app_cash.txt");
 
 // The shown groups in screen order, then the ones no user sees.
 const char *const kShownGroups[] = {"LINE5", "LINE1", "VIEW1", "LINE4", "TYPE_VAT", "HAVE_VAT", "TYPE_CARD", "USE_SOUND", "PRINT_COPY"};
 const char *const kHiddenGroups[] = {"POS_CHK_STK", "LINE6", "POS_PRINT", "HIDE_DATE", "FG_CONTROL", "TIMMER"};
 
-QLineEdit *makeBox(QWidget *parent, const char *name, int maxLength = 0)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
-}
-
 // A gate file holds its port up to the first line break, as the gate
 // terminal reads it; a missing file means no relay.
 QString readPortFile(const QString &name)
 {
-    QByteArray data;
-    if (!Files::readAll(Files::findCaseBlind(App.AppPath, name), data))
-        return QStringLiteral("0");
-    QString text = QString::fromUtf8(data);
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return end < 0 ? text : text.left(end);
-}
-
-bool isPort(const QString &text)
-{
-    return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('8');
+    QString line;
+    return PortFiles::read(App.AppPath, name, line) ? line : QStringLiteral("0");
 }
 
 } // namespace
@@ -114,7 +96,7 @@ void TRef_Sys_Sql::buildForm()
     const QString prefixCaptions[4] = {QStringLiteral("ขายโดยใบส่งของ"), QStringLiteral("ขายโดยใบกำกับภาษี"),
                                        QStringLiteral("ซื้อโดยใบส่งของ"), QStringLiteral("ซื้อโดยใบกำกับภาษี")};
     for (int i = 0; i < 4; ++i) {
-        prefixBoxes[size_t(i)] = makeBox(prefixGroup, QStringLiteral("PREFIX%1").arg(i + 1).toLatin1().constData());
+        prefixBoxes[size_t(i)] = makeRegisterBox(prefixGroup, QStringLiteral("PREFIX%1").arg(i + 1).toLatin1().constData());
         prefixSamples[size_t(i)] = new QLabel(QStringLiteral("-%1-000001").arg(i + 1), prefixGroup);
         prefixGrid->addWidget(new QLabel(prefixCaptions[i], prefixGroup), i, 0);
         prefixGrid->addWidget(prefixBoxes[size_t(i)], i, 1);
@@ -124,7 +106,7 @@ void TRef_Sys_Sql::buildForm()
 
     auto *ports = new QGridLayout;
     auto portRow = [this, ports](int row, const char *name, const QString &caption) {
-        QLineEdit *box = makeBox(this, name, 1);
+        QLineEdit *box = makeRegisterBox(this, name, 1);
         box->setToolTip(kPortHint);
         box->setMaximumWidth(40);
         ports->addWidget(new QLabel(caption, this), row, 0);
@@ -135,8 +117,8 @@ void TRef_Sys_Sql::buildForm()
     drawerPortBox = portRow(0, "drawerPortBox", kDrawerCaption);
     gateInPortBox = portRow(1, "gateInPortBox", kGateInCaption);
     gateOutPortBox = portRow(2, "gateOutPortBox", kGateOutCaption);
-    topMarginBox = makeBox(this, "topMarginBox");
-    leftMarginBox = makeBox(this, "leftMarginBox");
+    topMarginBox = makeRegisterBox(this, "topMarginBox");
+    leftMarginBox = makeRegisterBox(this, "leftMarginBox");
     ports->addWidget(new QLabel(kTopCaption, this), 3, 0);
     ports->addWidget(topMarginBox, 3, 1, 1, 2);
     ports->addWidget(new QLabel(kLeftCaption, this), 4, 0);
@@ -176,7 +158,7 @@ void TRef_Sys_Sql::buildForm()
     }
     // Nobody types here: a limit could only cut the stored word on the way
     // back.
-    accessoryNameBox = makeBox(hiddenControls, "accessoryNameBox");
+    accessoryNameBox = makeRegisterBox(hiddenControls, "accessoryNameBox");
     hidden->addWidget(accessoryNameBox);
     hiddenControls->hide();
     outer->addWidget(hiddenControls);
@@ -218,15 +200,15 @@ bool TRef_Sys_Sql::fillControls()
     }
     const SystemSettings &s = m_record;
     for (int i = 0; i < 4; ++i)
-        prefixBoxes[size_t(i)]->setText(s.text(QStringLiteral("PREFIX%1").arg(i + 1)));
-    topMarginBox->setText(QString::number(s.number(QStringLiteral("PRN_TOP"))));
-    leftMarginBox->setText(QString::number(s.number(QStringLiteral("PRN_LEFT"))));
-    accessoryNameBox->setText(s.text(QStringLiteral("ACCESSORY_NAME")));
-    drawerPortBox->setText(App.CashDrawerPort);
-    App.GateInPort = readPortFile(kGateInFile);
-    gateInPortBox->setText(App.GateInPort);
-    App.GateOutPort = readPortFile(kGateOutFile);
-    gateOutPortBox->setText(App.GateOutPort);
+        setStoredText(prefixBoxes[size_t(i)], s.text(QStringLiteral("PREFIX%1").arg(i + 1)));
+    setStoredNumber(topMarginBox, s.number(QStringLiteral("PRN_TOP")));
+    setStoredNumber(leftMarginBox, s.number(QStringLiteral("PRN_LEFT")));
+    setStoredText(accessoryNameBox, s.text(QStringLiteral("ACCESSORY_NAME")));
+    setStoredText(drawerPortBox, App.CashDrawerPort);
+    App.GateInPort = readPortFile(PortFiles::kGateIn);
+    setStoredText(gateInPortBox, App.GateInPort);
+    App.GateOutPort = readPortFile(PortFiles::kGateOut);
+    setStoredText(gateOutPortBox, App.GateOutPort);
 
     // A value that is not a number is shown on the first item and named, so
     // that a save does not write it back unseen.
@@ -312,7 +294,7 @@ bool TRef_Sys_Sql::checkInput(double &top, double &left)
     const std::pair<QLineEdit *, QString> ports[] = {
         {drawerPortBox, kDrawerCaption}, {gateInPortBox, kGateInCaption}, {gateOutPortBox, kGateOutCaption}};
     for (const auto &[box, caption] : ports) {
-        if (!isPort(box->text())) {
+        if (!PortFiles::isPort(box->text())) {
             prompts().warning(QStringLiteral("%1 ต้องเป็นตัวเลข %2").arg(caption, kPortHint));
             box->setFocus();
             return false;
@@ -340,7 +322,7 @@ bool TRef_Sys_Sql::checkInput(double &top, double &left)
     return true;
 }
 
-bool TRef_Sys_Sql::writeRecord(double top, double left)
+bool TRef_Sys_Sql::writeRecord(double top, double left, QString &cause)
 {
     QVariantMap p{
         {QStringLiteral(":key"), m_officeNo},
@@ -374,7 +356,8 @@ bool TRef_Sys_Sql::writeRecord(double top, double left)
         if (changed != 1)
             return false;
         t.commit();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        cause = e.lastingCause();
         return false;
     }
     return true;
@@ -384,14 +367,13 @@ QStringList TRef_Sys_Sql::writePortFiles()
 {
     QStringList errors;
     const std::pair<QString, QLineEdit *> files[] = {
-        {kGateInFile, gateInPortBox}, {kGateOutFile, gateOutPortBox}, {kCashFile, drawerPortBox}};
+        {PortFiles::kGateIn, gateInPortBox}, {PortFiles::kGateOut, gateOutPortBox}, {kCashFile, drawerPortBox}};
     for (const auto &[name, box] : files) {
         // The start-up reads "App_Cash.txt": names compare without regard to
         // case, so an existing file of any spelling is the one rewritten.
-        const QString path = Files::findCaseBlind(App.AppPath, name);
         QString error;
-        if (!Files::writeAtomic(path, box->text().toUtf8(), &error))
-            errors << QStringLiteral("%1: %2").arg(path, error);
+        if (!PortFiles::write(App.AppPath, name, box->text(), &error))
+            errors << error;
     }
     App.CashDrawerPort = drawerPortBox->text();
     return errors;
@@ -408,8 +390,9 @@ void TRef_Sys_Sql::saveClick()
     // The port files follow the record only once it is stored, so a failed
     // save leaves both as they were. The typing stays for another try (the
     // record is often only locked for a moment by another workstation).
-    if (!writeRecord(top, left)) {
-        prompts().error(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้ในขณะนี้..."));
+    QString cause;
+    if (!writeRecord(top, left, cause)) {
+        prompts().error(DbFailure::withCause(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้ในขณะนี้..."), cause));
         return;
     }
     const QStringList fileErrors = writePortFiles();

@@ -71,7 +71,7 @@ private:
     void setEditState();
     void setBoxesWritable(bool writable);
     bool checkInput(double &top, double &left);
-    bool writeRecord(double top, double left);
+    bool writeRecord(double top, double left, QString &cause);
     QStringList writePortFiles();
     QStringList storedPrefixes() const;   // of the row read last
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 WindowHost::ShowFn showFn = nullptr;
@@ -54,6 +56,23 @@ private:
     }
 };
 
+// A window that shows its boxes only on its first activation was framed at
+// the size it had before, too small to use; one framed at its full size may
+// reach past the main window's area, its lower buttons out of reach. The
+// frame is fitted to the window as far as the area allows, and kept inside.
+void fitFrame(QWidget *window)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!frame || !frame->mdiArea() || !frame->mdiArea()->isVisible())
+        return;
+    const QSize room = frame->mdiArea()->viewport()->size();
+    const QSize fitted = frame->size().expandedTo(frame->sizeHint()).boundedTo(room);
+    if (fitted != frame->size())
+        frame->resize(fitted);
+    frame->move(qMax(0, qMin(frame->x(), room.width() - fitted.width())),
+                qMax(0, qMin(frame->y(), room.height() - fitted.height())));
+}
+
 void pressButtonsOnEnter()
 {
     static QPointer<EnterPressesButtons> filter;
@@ -94,6 +113,7 @@ void ChildWindow::activateOnce()
         return;
     m_activated = true;
     FormActivate();
+    fitFrame(this);
 }
 
 void ChildWindow::closeWindow()
@@ -116,6 +136,11 @@ void ChildWindow::closeEvent(QCloseEvent *e)
     if (!m_closed) {
         m_closed = true;
         FormClose();
+        // The window lives on until its deferred delete, which a box shown
+        // meanwhile (the exit question) holds back: its timers must not
+        // reach for the connection closed here.
+        for (QTimer *t : findChildren<QTimer *>())
+            t->stop();
         Database1.close();
         openList().removeAll(this);
         emit windowClosed();

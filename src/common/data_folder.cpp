@@ -1,5 +1,6 @@
 #include "common/data_folder.h"
 
+#include "common/kelufunc.h"
 #include "common/schema.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -112,12 +113,10 @@ bool DataFolder::roomsFromCsv(const QByteArray &csv, QList<RoomSeed> &rooms, QSt
         if (lines.at(i).trimmed().isEmpty())
             continue;
         const QStringList v = csvValues(lines.at(i));
-        bool priceOk = false;
-        bool taxOk = true;
-        const double price = v.value(2).isEmpty() ? 0 : v.value(2).toDouble(&priceOk);
-        if (v.value(2).isEmpty())
-            priceOk = true;
-        const double tax = v.value(3).isEmpty() ? 0 : v.value(3).toDouble(&taxOk);
+        double price = 0;
+        double tax = 0;
+        const bool priceOk = v.value(2).isEmpty() || NumberFromText(v.value(2), price);
+        const bool taxOk = v.value(3).isEmpty() || NumberFromText(v.value(3), tax);
         if (made.isEmpty() && codes.isEmpty() && !priceOk) {
             codes.insert(QString());   // headings seen; later lines must be rooms
             continue;

@@ -161,7 +161,7 @@ std::array<QString, kKindCount> rebuildCountersIn(const Db &db, const Prefixes &
                 .arg(kindInfo(kind).headerTable)
                 .arg(kHeadLength),
             {{QStringLiteral(":head"), headOf(kind, prefixes)}});
-        values[size_t(kind - 1)] = v.isNull() ? QString() : v.toString();
+        values[size_t(kind - 1)] = v.isNull() ? kNoNumber : v.toString();
     }
 
     if (db.scalar(QStringLiteral("SELECT count(*) FROM que")).toInt() == 0)

@@ -16,6 +16,10 @@ constexpr int kKindCount = 8;
 constexpr int kHeadLength = 5;
 constexpr int kCounterLength = 6;
 
+// The counter of a kind that has no number yet: an empty text, never NULL,
+// so that readers comparing it with '' find it.
+inline const QString kNoNumber = QStringLiteral("");
+
 // PREFIX1 to PREFIX4 of the settings record, for kinds 1 to 4.
 using Prefixes = std::array<QString, 4>;
 Prefixes readPrefixes(const Db &db);   // throws DbError

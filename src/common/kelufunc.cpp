@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -232,10 +233,24 @@ bool IsThaiDate(const QString &text)
     return splitDate(text, p) && validParts(p);
 }
 
-bool IsNumberText(const QString &text)
+bool NumberFromText(const QString &text, double &value)
 {
     bool ok = false;
-    text.trimmed().toDouble(&ok);
+    const double v = text.trimmed().toDouble(&ok);
+    ok = ok && std::isfinite(v);
+    value = ok ? v : 0.0;
+    return ok;
+}
+
+bool ContainsControlCharacters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool IsNumberText(const QString &text)
+{
+    double unused = 0;
+    const bool ok = NumberFromText(text, unused);
     if (!ok)
         prompts().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return ok;
@@ -289,9 +304,8 @@ QString MonthStartText(int month, int thaiYear) { return QStringLiteral("01/") +
 
 QString ThaiBahtText(const QString &amountText)
 {
-    bool ok = false;
-    const double amount = amountText.trimmed().toDouble(&ok);
-    if (!ok)
+    double amount = 0;
+    if (!NumberFromText(amountText, amount))
         throw std::invalid_argument("not a number");
     return ThaiBahtText(amount);
 }

@@ -22,7 +22,14 @@ QString ThaiDateText(const QDate &date);
 QDate ThaiTextToDate(const QString &text);
 // True when text is a valid date text (never throws).
 bool IsThaiDate(const QString &text);
-// True when text is a decimal number; otherwise shows "ตัวเลข...ไม่ถูกต้อง ".
+// The trimmed text as a finite decimal number; false (value 0) for
+// an empty text, letters, "nan" and "inf": a stored NaN would read back as
+// NULL, an infinite amount as no amount at all.
+bool NumberFromText(const QString &text, double &value);
+// True when text holds a control character (NUL, a line break, a tab...):
+// a code holding one cannot be typed again to find its row.
+bool ContainsControlCharacters(const QString &text);
+// True when text is a finite decimal number; otherwise shows "ตัวเลข...ไม่ถูกต้อง ".
 bool IsNumberText(const QString &text);
 
 // Due date of a document date under a credit term. An empty or invalid

@@ -13,6 +13,11 @@ QStringList schemaParties()
             " cust_cre TEXT, cust_disc REAL, cust_group TEXT, cust_com REAL, CUST_AUTO INTEGER, CUST_REM TEXT)"),
         QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS customer_cust_no ON customer (cust_no)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS customer_cust_name ON customer (cust_name)"),
+        // Codes are compared without regard to case (no two differing only
+        // so), and a new code counts on from the highest all-digit one.
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS customer_cust_no_nocase ON customer (cust_no COLLATE NOCASE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS customer_cust_no_number ON customer (CAST(cust_no AS INTEGER))"
+                       " WHERE cust_no <> '' AND cust_no NOT GLOB '*[^0-9]*'"),
 
         // Suppliers: the customer layout without password, e-mail and
         // commission.
@@ -24,5 +29,6 @@ QStringList schemaParties()
             " CUST_GROUP TEXT)"),
         QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS supply_cust_no ON supply (CUST_NO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS supply_cust_name ON supply (CUST_NAME)"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS supply_cust_no_nocase ON supply (CUST_NO COLLATE NOCASE)"),
     };
 }

@@ -14,6 +14,9 @@ QStringList schemaProducts()
             " LAST_BUY TEXT, LAST_SALE TEXT, INVEN_NO TEXT, INV_NO TEXT)"),
         QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS product_pro_no ON product (PRO_NO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS product_pro_name ON product (PRO_NAME)"),
+        // Codes are looked up without regard to case; an import may bring
+        // codes that differ only so.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS product_pro_no_nocase ON product (PRO_NO COLLATE NOCASE)"),
 
         // The quantity thresholds of the price levels: one row.
         QStringLiteral(
@@ -31,5 +34,6 @@ QStringList schemaProducts()
             " FP TEXT, PRO_SP2 REAL, PRO_SP3 REAL, PRO_SP4 REAL, PRO_SP5 REAL, CUT_STOCK TEXT, TAX_RATE REAL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS public_pro_no ON public (PRO_NO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS public_pro_name ON public (PRO_NAME)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS public_pro_no_nocase ON public (PRO_NO COLLATE NOCASE)"),
     };
 }

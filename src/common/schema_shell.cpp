@@ -47,5 +47,6 @@ QStringList schemaShell()
             " SALE_ADD4 TEXT, SALE_ZIP TEXT, SALE_TEL TEXT, SALARY REAL)"),
         QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS sale_sale_no ON sale (SALE_NO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS sale_sale_name ON sale (SALE_NAME)"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS sale_sale_no_nocase ON sale (SALE_NO COLLATE NOCASE)"),
     };
 }

@@ -14,6 +14,9 @@ QStringList schemaTenancy()
             " tax_rate REAL, ACCESSORY_IP TEXT, ACCESSORY_REM TEXT)"),
         QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS accessory_no ON accessory (accessory_no)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS accessory_acc_index ON accessory (acc_index)"),
+        // A duplicate room code is only warned about, so codes differing in
+        // case alone may stand.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS accessory_no_nocase ON accessory (accessory_no COLLATE NOCASE)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS accessory_fg_use ON accessory (fg_use, acc_index)"),
 
         // Tenancy contracts.

@@ -1,5 +1,7 @@
 #include "common/shipped_rows.h"
 
+#include "common/document_numbers.h"
+
 QVariantMap shippedSettingsRow()
 {
     const QString zero = QStringLiteral("0");
@@ -55,7 +57,7 @@ QList<ShippedRow> shippedRows(const QString &adminPasswordHash)
     for (const char *column : {"QUE_ORD_N", "QUE_ORD_V", "QUE_QUO_N", "QUE_QUO_V", "QUE_INV_N", "QUE_INV_V",
                                "QUE_QUO2_N", "QUE_QUO2_V", "QUE_REN_N", "QUE_REN_V", "QUE_RET_N", "QUE_RET_V",
                                "RENT_ORD_N", "RENT_ORD_V", "SERV_ORD_N", "SERV_ORD_V"})
-        counters.insert(QLatin1String(column), QString());
+        counters.insert(QLatin1String(column), DocumentNumbers::kNoNumber);
     rows.append({QStringLiteral("que"), counters});
 
     // Price levels: one piece at level 1, a lump of 100 at level 2 (laundry

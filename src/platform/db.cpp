@@ -1,5 +1,7 @@
 #include "platform/db.h"
 
+#include "platform/db_failure.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QHash>
@@ -25,13 +27,17 @@ Db::Db() : m_name(QStringLiteral("rv_conn_%1").arg(serial.fetchAndAddRelaxed(1))
 
 Db::~Db() { close(); }
 
-bool Db::open(const QString &fileName, QString *error) { return openWith(fileName, false, error); }
+bool Db::open(const QString &fileName, QString *error) { return openWith(fileName, Access::ReadWrite, error); }
 
-bool Db::openReadOnly(const QString &fileName, QString *error) { return openWith(fileName, true, error); }
+bool Db::openReadOnly(const QString &fileName, QString *error) { return openWith(fileName, Access::ReadOnly, error); }
 
-bool Db::openWith(const QString &fileName, bool readOnly, QString *error)
+bool Db::openDamaged(const QString &fileName, QString *error) { return openWith(fileName, Access::Damaged, error); }
+
+bool Db::openWith(const QString &fileName, Access access, QString *error)
 {
+    const bool readOnly = access == Access::ReadOnly;
     close();
+    m_openFailure = 0;
     if (!QFileInfo::exists(fileName)) {
         if (error)
             *error = QStringLiteral("ไม่พบไฟล์ฐานข้อมูล %1").arg(fileName);
@@ -45,19 +51,28 @@ bool Db::openWith(const QString &fileName, bool readOnly, QString *error)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
         if (!db.open()) {
+            const DbError e = errorOf(db.lastError(), fileName);
+            m_openFailure = e.code() ? e.code() : -1;
             if (error)
-                *error = db.lastError().text();
+                *error = e.message();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_name);
             return false;
         }
         // A file that is not a database opens fine and fails on first use.
         QSqlQuery probe(db);
+        // The engine refuses a file shorter than its header says unless the
+        // schema is writable; the repair only reads it and never writes the
+        // schema of the damaged file.
+        if (access == Access::Damaged)
+            probe.exec(QStringLiteral("PRAGMA writable_schema = ON"));
         // A reader cannot change the journal mode, and needs not.
         const bool journalSet = readOnly || probe.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         if (!journalSet || !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            const DbError e = errorOf(probe.lastError(), fileName);
+            m_openFailure = e.code() ? e.code() : -1;
             if (error)
-                *error = probe.lastError().text();
+                *error = e.message();
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();
@@ -95,11 +110,11 @@ QSqlQuery Db::exec(const QString &sql, const QVariantMap &params) const
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DbError(q.lastError().text());
+        throw errorOf(q.lastError(), m_file);
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
     if (!q.exec())
-        throw DbError(q.lastError().text());
+        throw errorOf(q.lastError(), m_file);
     return q;
 }
 
@@ -112,6 +127,14 @@ QVariant Db::scalar(const QString &sql, const QVariantMap &params) const
 int Db::execCount(const QString &sql, const QVariantMap &params) const
 {
     return exec(sql, params).numRowsAffected();
+}
+
+DbError Db::errorOf(const QSqlError &err, const QString &fileName) const
+{
+    const int code = DbFailure::code(err);
+    const QString engine = DbFailure::engineText(err);
+    const QString cause = DbFailure::lastingCause(code, engine, fileName);
+    return DbError(cause.isEmpty() ? err.text() : cause, code, cause, DbFailure::refusedUniqueColumns(code, engine));
 }
 
 int Db::openCount(const QString &fileName) { return registry().value(key(fileName), 0); }

@@ -2,22 +2,35 @@
 #include "platform/db_rows.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <stdexcept>
 
-// A failed statement. Carries the engine's own message, which the windows
-// show as it is.
+// A failed statement. Carries the message the windows show as it is: the
+// engine's own text, or, when the error has a cause that trying again cannot
+// mend (a read-only file, a damaged file, a value a unique index refuses),
+// a Thai sentence naming that cause.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit DbError(const QString &message, int code = 0, const QString &cause = {}, const QString &uniqueColumns = {})
+        : std::runtime_error(message.toStdString()), m_message(message), m_code(code), m_cause(cause),
+          m_unique(uniqueColumns) {}
     const QString &message() const { return m_message; }
+    // The engine's primary result code; 0 for an error of our own.
+    int code() const { return m_code; }
+    // The lasting cause in Thai words; empty for a passing error.
+    const QString &lastingCause() const { return m_cause; }
+    // The "table.column" list of a unique index that refused a value.
+    const QString &refusedUniqueColumns() const { return m_unique; }
 
 private:
     QString m_message;
+    int m_code = 0;
+    QString m_cause;
+    QString m_unique;
 };
 
 // One named connection to the database file. Every window owns one, opened
@@ -37,6 +50,12 @@ public:
     // The same without write access: for layouts and reports that only read,
     // and for files of other programs that must never change.
     bool openReadOnly(const QString &fileName, QString *error = nullptr);
+    // For the repair only: a damaged file read as far as it goes (a file cut
+    // short included), with write access so that it can be locked.
+    bool openDamaged(const QString &fileName, QString *error = nullptr);
+    // The engine's result code of the last failed open (0 when the file was
+    // missing or the open succeeded).
+    int openFailure() const { return m_openFailure; }
     void close();
     bool isOpen() const;
     QString fileName() const { return m_file; }
@@ -61,9 +80,12 @@ public:
     static void setBusyTimeout(int ms);
 
 private:
-    bool openWith(const QString &fileName, bool readOnly, QString *error);
+    enum class Access { ReadWrite, ReadOnly, Damaged };
+    bool openWith(const QString &fileName, Access access, QString *error);
+    DbError errorOf(const QSqlError &err, const QString &fileName) const;
     QString m_name;
     QString m_file;
+    int m_openFailure = 0;
 };
 
 // Begins a write transaction on construction (IMMEDIATE: the write lock is

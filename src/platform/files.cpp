@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 QString localForm(QString path)
 {
@@ -67,6 +71,41 @@ bool Files::readAll(const QString &path, QByteArray &data, QString *error)
     }
     data = file.readAll();
     return true;
+}
+
+bool Files::readFirstLine(const QString &path, QString &line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A line of the data folder's small files holds a port digit or a
+    // path; anything beyond this is not one.
+    constexpr qint64 kLongestLine = 512;
+    const QByteArray head = file.read(kLongestLine);
+    qsizetype end = 0;
+    while (end < head.size() && head[end] != '\r' && head[end] != '\n')
+        ++end;
+    line = QString::fromUtf8(head.left(end));
+    return true;
+}
+
+bool Files::replace(const QString &from, const QString &to, QString *error)
+{
+    // QFile::rename will not replace an existing file; rename(2) does, in
+    // one step.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    const int cause = errno;
+    if (error) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(to).absolutePath());
+        if (cause == EACCES || cause == EPERM || cause == EROFS)
+            *error = QStringLiteral("ไม่มีสิทธิ์เขียนในโฟลเดอร์ %1").arg(folder);
+        else if (cause == ENOSPC)
+            *error = QStringLiteral("พื้นที่ดิสก์ของโฟลเดอร์ %1 เต็ม").arg(folder);
+        else
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(std::strerror(cause)));
+    }
+    return false;
 }
 
 bool Files::isPlainName(const QString &name)

@@ -19,6 +19,14 @@ QString findCaseBlind(const QString &folder, const QString &name);
 bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr);
 // The whole file, or an empty optional-like false when it cannot be read.
 bool readAll(const QString &path, QByteArray &data, QString *error = nullptr);
+// The text of the file up to its first line break, reading at most a few
+// hundred bytes whatever the file's size: for the one-line files of the data
+// folder. False when the file cannot be read.
+bool readFirstLine(const QString &path, QString &line);
+// Renames from to to, replacing a file of that name in one step, so that
+// to is either the old file or the new one. Returns false (and the cause in
+// error) on failure.
+bool replace(const QString &from, const QString &to, QString *error = nullptr);
 // True when name is a plain file name (no separator, no "..") that may be
 // joined onto a folder without leaving it.
 bool isPlainName(const QString &name);

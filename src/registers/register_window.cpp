@@ -1,10 +1,13 @@
 #include "registers/register_window.h"
 
 #include "common/help_files.h"
+#include "common/kelufunc.h"
 #include "platform/db.h"
+#include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "registers/navigator.h"
+#include "registers/register_list.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,7 +23,6 @@
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -30,8 +32,8 @@
 
 RegisterWindow::RegisterWindow(QWidget *parent) : ChildWindow(parent)
 {
-    m_list = new QSqlQueryModel(this);
-    m_searchList = new QSqlQueryModel(this);
+    m_list = new RegisterList(this);
+    m_searchList = new RegisterList(this);
 
     auto *outer = new QVBoxLayout(this);
     m_bar = new QHBoxLayout;
@@ -176,12 +178,18 @@ void RegisterWindow::addCommand(QPushButton *button)
     m_bar->insertWidget(m_bar->indexOf(closeButton), button);
 }
 
-bool RegisterWindow::numberOf(const QString &text, double &value)
+bool RegisterWindow::numberOf(const QString &text, double &value) { return NumberFromText(text, value); }
+
+bool RegisterWindow::refusesControlCharacters(QLineEdit *box)
 {
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
+    if (!ContainsControlCharacters(box->text()))
+        return false;
+    prompts().warning(QStringLiteral("รหัสมีอักขระที่ใช้ไม่ได้ (เช่น ขึ้นบรรทัดใหม่) กรุณาแก้ไข"));
+    box->setFocus();
+    return true;
 }
+
+void RegisterWindow::showRefusal(const QString &message) { prompts().warning(message); }
 
 QWidget *RegisterWindow::firstBoxOnAdd() const
 {
@@ -207,21 +215,66 @@ QSqlRecord RegisterWindow::currentRecord() const
     return m_list->record(m_row);
 }
 
-QString RegisterWindow::currentText(const QString &column) const { return currentRecord().value(column).toString(); }
+QString RegisterWindow::currentText(const QString &column) const
+{
+    const int c = m_list->columnOf(column);
+    if (m_row < 0 || m_row >= m_list->rowCount() || c < 0)
+        return {};
+    return m_list->value(m_row, c).toString();
+}
+
+QString RegisterWindow::listSelect() const { return QStringLiteral("SELECT * FROM ") + tableName(); }
 
 bool RegisterWindow::readList(bool loud)
 {
     QSqlQuery q(Database1.handle());
-    const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tableName(), listOrder());
-    if (!q.exec(sql)) {
+    if (!q.exec(listSelect() + QStringLiteral(" ORDER BY ") + listOrder())) {
         if (loud)
             prompts().error(q.lastError().text());
         return false;
     }
-    m_list->setQuery(std::move(q));
-    while (m_list->canFetchMore())
-        m_list->fetchMore();
+    m_list->read(std::move(q));
+    listRead();
     return true;
+}
+
+int RegisterWindow::placeSavedRow(const QString &code, bool adding)
+{
+    const int codeCol = m_list->columnOf(codeColumn());
+    // A list ordered by several columns is read again whole.
+    const int orderCol = m_list->columnOf(listOrder());
+    RegisterList::Values values;
+    bool read = false;
+    if (codeCol >= 0 && orderCol >= 0) {
+        try {
+            QSqlQuery q = Database1.exec(listSelect() + QStringLiteral(" WHERE %1 = :p%1").arg(codeColumn()),
+                                         {{QStringLiteral(":p") + codeColumn(), code}});
+            read = m_list->valuesOf(q, values) && values.size() == m_list->columnCount();
+        } catch (const DbError &) {
+            read = false;
+        }
+    }
+    if (read && !adding) {
+        const int old = m_rememberedRow;
+        if (old < 0 || old >= m_list->rowCount() || m_list->value(old, codeCol).toString() != m_oldCode) {
+            read = false;
+        } else if (RegisterList::compareStored(m_list->value(old, orderCol), values.at(orderCol)) == 0) {
+            m_list->replaceRow(old, values);
+            return old;
+        } else {
+            m_list->removeRowAt(old);
+        }
+    }
+    const int at = read ? m_list->placeFor(orderCol, values.at(orderCol)) : -1;
+    if (at < 0) {
+        // The database orders rows with equal keys its own way: it says
+        // where the row stands.
+        readList();
+        const int found = findRow(codeColumn(), code, false);
+        return found >= 0 ? found : (adding ? m_list->rowCount() - 1 : m_rememberedRow);
+    }
+    m_list->insertRowAt(at, values);
+    return at;
 }
 
 void RegisterWindow::setCurrentRow(int row)
@@ -239,13 +292,47 @@ void RegisterWindow::showCurrent()
 
 int RegisterWindow::findRow(const QString &column, const QString &text, bool prefix) const
 {
-    const int count = m_list->rowCount();
-    for (int i = 0; i < count; ++i) {
-        const QString value = m_list->record(i).value(column).toString();
-        if (prefix ? value.startsWith(text, Qt::CaseSensitive) : value.compare(text, Qt::CaseInsensitive) == 0)
-            return i;
+    const bool sorted = column.compare(listOrder(), Qt::CaseInsensitive) == 0;
+    const int col = m_list->columnOf(column);
+    if (prefix && !sorted) {
+        // A beginning many rows share is found near the top; a rare one is
+        // asked of the column's index rather than looked for row by row.
+        const int near = m_list->find(col, text, true, false, kRowsLookedThrough);
+        if (near >= 0)
+            return near;
+        const int found = findByBeginning(column, text);
+        if (found != kNotAsked)
+            return found;
     }
-    return -1;
+    return m_list->find(col, text, prefix, sorted);
+}
+
+int RegisterWindow::findByBeginning(const QString &column, const QString &text) const
+{
+    // The values beginning with text are the range [text, text with its
+    // last character one higher) of the column's index; the first of their
+    // rows in the list's order is asked of the file and found in the list by
+    // its code. A row the list does not hold yet is looked for in the list.
+    const int col = m_list->columnOf(column);
+    const char16_t last = text.isEmpty() ? 0 : text.back().unicode();
+    if (col < 0 || listOrder().compare(codeColumn(), Qt::CaseInsensitive) != 0 || last == 0 || last >= 0xD800)
+        return kNotAsked;
+    QString above = text;
+    above.back() = QChar(char16_t(last + 1));
+    QVariant code;
+    try {
+        code = Database1.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= :lo AND %3 < :hi ORDER BY %1 LIMIT 1")
+                                    .arg(codeColumn(), tableName(), column),
+                                {{QStringLiteral(":lo"), text}, {QStringLiteral(":hi"), above}});
+    } catch (const DbError &) {
+        return kNotAsked;
+    }
+    if (!code.isValid() || code.isNull())
+        return -1;
+    const int row = findRow(codeColumn(), code.toString(), false);
+    if (row >= 0 && m_list->value(row, col).toString().startsWith(text, Qt::CaseSensitive))
+        return row;
+    return kNotAsked;
 }
 
 bool RegisterWindow::codeTaken(const QString &code) const
@@ -308,8 +395,7 @@ void RegisterWindow::FormActivate()
 
 void RegisterWindow::releaseQueries()
 {
-    // A model cleared once holds a query without a driver, which Qt cannot
-    // clear again.
+    // The rows go when the window closes (its close and its destruction).
     if (m_released)
         return;
     m_released = true;
@@ -361,51 +447,78 @@ void RegisterWindow::saveClick()
         return;
     navigator->setEnabled(true);
 
+    if (refusesControlCharacters(codeBox())) {
+        navigator->setEnabled(false);
+        return;
+    }
+
     const bool adding = RegisterMode == QLatin1String("add");
-    bool written = false;
+    enum class Outcome { Written, Duplicate, Refused, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString refusal;
+    QString cause;
     try {
+        // A generated code, the duplicate test and the register's own test
+        // of the rows it depends on are read inside the write's transaction,
+        // so no other workstation can change what they found before the
+        // write.
+        Transaction t(Database1);
         RegisterValues values;
         if (beforeWrite() && (adding ? insertValues(values) : updateValues(values))) {
             const QString code = codeBox()->text();
             if ((adding || code != m_oldCode) && codeTaken(code)) {
-                navigator->setEnabled(false);
-                prompts().warning(duplicateMessage());
-                codeBox()->setFocus();
-                return;
-            }
-            QStringList columns, names, sets;
-            QVariantMap params;
-            for (const auto &[column, value] : values) {
-                const QString name = QStringLiteral(":p") + column;
-                columns << column;
-                names << name;
-                sets << column + QStringLiteral(" = ") + name;
-                params.insert(name, value);
-            }
-            if (adding) {
-                Database1.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(tableName(), columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
-                               params);
+                outcome = Outcome::Duplicate;
+            } else if (refusal = stateRefusal(); !refusal.isEmpty()) {
+                outcome = Outcome::Refused;
             } else {
-                const QString key = QStringLiteral(":po") + codeColumn();
-                params.insert(key, m_oldCode);
-                // A row deleted by another workstation meanwhile takes no
-                // update: that is a failed save, not a saved one.
-                const int changed = Database1.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
-                                                            .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
-                                                        params);
-                if (changed < 1)
-                    throw DbError(QStringLiteral("no row under the old code"));
+                QStringList columns, names, sets;
+                QVariantMap params;
+                for (const auto &[column, value] : values) {
+                    const QString name = QStringLiteral(":p") + column;
+                    columns << column;
+                    names << name;
+                    sets << column + QStringLiteral(" = ") + name;
+                    params.insert(name, value);
+                }
+                if (adding) {
+                    Database1.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(tableName(), columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
+                                   params);
+                } else {
+                    const QString key = QStringLiteral(":po") + codeColumn();
+                    params.insert(key, m_oldCode);
+                    // A row deleted by another workstation meanwhile takes no
+                    // update: that is a failed save, not a saved one.
+                    const int changed = Database1.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                                                                .arg(tableName(), sets.join(QStringLiteral(", ")), codeColumn(), key),
+                                                            params);
+                    if (changed < 1)
+                        throw DbError(QStringLiteral("no row under the old code"));
+                }
+                t.commit();
+                outcome = Outcome::Written;
             }
-            written = true;
         }
-    } catch (const DbError &) {
-        written = false;
+    } catch (const DbError &e) {
+        cause = e.lastingCause();
+        outcome = Outcome::Failed;
     }
-    if (!written) {
-        // The typed values stay so that the user can correct them.
+    // The messages wait until the transaction has ended: a box left open
+    // must not hold up the other workstations' writes. The typed values stay
+    // so that the user can correct them.
+    if (outcome != Outcome::Written)
         navigator->setEnabled(false);
-        prompts().error(failureMessage());
+    if (outcome == Outcome::Duplicate) {
+        prompts().warning(duplicateMessage());
+        codeBox()->setFocus();
+        return;
+    }
+    if (outcome == Outcome::Refused) {
+        showRefusal(refusal);
+        return;
+    }
+    if (outcome == Outcome::Failed) {
+        prompts().error(DbFailure::withCause(failureMessage(), cause));
         return;
     }
 
@@ -413,9 +526,7 @@ void RegisterWindow::saveClick()
     afterWrite();
     // The row is stored; a list that cannot be read again now does not
     // undo that.
-    readList();
-    const int found = findRow(codeColumn(), savedCode, false);
-    setCurrentRow(found >= 0 ? found : (adding ? m_list->rowCount() - 1 : m_rememberedRow));
+    setCurrentRow(placeSavedRow(savedCode, adding));
     RegisterMode = QStringLiteral("normal");
     setBoxesWritable(false);
     enterBrowseState();
@@ -437,7 +548,10 @@ void RegisterWindow::deleteClick()
 {
     if (isEditState())
         return;
-    const QString code = codeBox()->text();
+    // The row on display goes, under the code it was read with: the box may
+    // show something else (typed while browsing, or a value another row
+    // holds).
+    const QString code = currentText(codeColumn());
     if (m_row < 0 || code.isEmpty())
         return;
     if (!prompts().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
@@ -503,16 +617,18 @@ void RegisterWindow::searchClick()
 void RegisterWindow::readSearchGrid()
 {
     const bool byName = searchGridFollowsChoice() && searchByName->isChecked();
+    readGrid(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                 .arg(codeColumn(), nameColumn(), tableName(), byName ? nameColumn() : codeColumn()));
+}
+
+void RegisterWindow::readGrid(const QString &sql)
+{
     QSqlQuery q(Database1.handle());
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
-                            .arg(codeColumn(), nameColumn(), tableName(), byName ? nameColumn() : codeColumn());
     if (!q.exec(sql)) {
         prompts().error(q.lastError().text());
         return;
     }
-    m_searchList->setQuery(std::move(q));
-    while (m_searchList->canFetchMore())
-        m_searchList->fetchMore();
+    m_searchList->read(std::move(q));
     m_searchList->setHeaderData(0, Qt::Horizontal, codeCaption());
     m_searchList->setHeaderData(1, Qt::Horizontal, nameCaption());
 }
@@ -556,8 +672,9 @@ void RegisterWindow::searchGridClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const QSqlRecord r = m_searchList->record(index.row());
-    searchText->setText(r.value(searchByCode->isChecked() ? 0 : 1).toString());
+    if (index.row() >= m_searchList->rowCount() || m_searchList->columnCount() < 2)
+        return;
+    searchText->setText(m_searchList->value(index.row(), searchByCode->isChecked() ? 0 : 1).toString());
 }
 
 // --- keys and focus

@@ -29,6 +29,7 @@
 // change. A new or changed code that another row holds already is refused at
 // save with duplicateMessage().
 #include "common/child_window.h"
+#include "registers/register_list.h"
 
 #include <QList>
 #include <QPair>
@@ -45,7 +46,6 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
-class QSqlQueryModel;
 class QStackedWidget;
 class QTableView;
 class QToolButton;
@@ -86,15 +86,16 @@ public:
     QPushButton *searchBack = nullptr;
 
     // The list and its current row.
-    QSqlQueryModel *listModel() const { return m_list; }
+    RegisterList *listModel() const { return m_list; }
     int rowCount() const;
     int currentRow() const { return m_row; }
     QSqlRecord currentRecord() const;
     QString currentText(const QString &column) const;
     // Makes row current (clamped to the list) and shows it.
     void setCurrentRow(int row);
-    // The first row whose column equals text without regard to case, or
-    // (prefix) begins with text with regard to case. -1 when none.
+    // The first row whose column equals text without regard to case (the
+    // row holding exactly text first), or (prefix) begins with text with
+    // regard to case. -1 when none.
     int findRow(const QString &column, const QString &text, bool prefix) const;
     bool isEditState() const { return RegisterMode != QLatin1String("normal"); }
     bool isSearchShown() const;
@@ -145,6 +146,12 @@ protected:
     // The list's order (the code column unless the register orders it
     // otherwise).
     virtual QString listOrder() const { return codeColumn(); }
+    // The list's statement without its order ("SELECT * FROM" the table
+    // unless the register reads other columns); a saved row is read back
+    // through it.
+    virtual QString listSelect() const;
+    // After every read of the whole list (captions of a grid over it).
+    virtual void listRead() {}
     // The row on display after the first activation: last, else first.
     virtual bool startsAtLastRow() const { return true; }
     // Where the focus goes when add or edit begins (nullptr: it stays).
@@ -153,9 +160,18 @@ protected:
     // Whether box takes typing in the given state (edit state or browse).
     virtual bool boxWritable(QWidget *box, bool editState) const;
     // Runs after the checks, before the write (a generated code); false
-    // fails the save with failureMessage().
+    // fails the save with failureMessage(). It runs inside the write's
+    // transaction, as do insertValues()/updateValues() and stateRefusal():
+    // none of them may show a box, which would hold the other workstations'
+    // writes up.
     virtual bool beforeWrite() { return true; }
-    // After a good write, before the list is read again.
+    // The register's test of the rows its write depends on, after the
+    // duplicate test: the message that refuses the save, or an empty text
+    // to write.
+    virtual QString stateRefusal() { return {}; }
+    // Shows a refusal once the transaction has ended.
+    virtual void showRefusal(const QString &message);
+    // After a good write, before the saved row takes its place in the list.
     virtual void afterWrite() {}
     // The row cancel puts on display: the last, else the remembered one.
     virtual bool cancelsToLastRow() const { return true; }
@@ -180,12 +196,20 @@ protected:
     // A command placed before the close command.
     void addCommand(QPushButton *button);
     QPushButton *makeButton(const char *name, const QString &caption, const QString &hint = {});
-    // The box text as a number; false when it is not one (empty included).
+    // A code box holding a control character (a NUL, a line break): shows
+    // the message, focuses the box and returns true.
+    bool refusesControlCharacters(QLineEdit *box);
+    // The box text as a finite number; false when it is not one (empty,
+    // "nan" and "inf" included).
     static bool numberOf(const QString &text, double &value);
 
     // Re-reads the list; false (after the engine's message when loud) on a
     // failure.
     bool readList(bool loud = true);
+    // Fills the search grid (codes and names in the chosen order) through
+    // readGrid, which reads sql's rows under the code and name captions.
+    virtual void readSearchGrid();
+    void readGrid(const QString &sql);
     // Is code held by a row other than the one being edited?
     bool codeTaken(const QString &code) const;
     void enterBrowseState();
@@ -205,14 +229,21 @@ protected:
 private:
     void buildCommandBar(QHBoxLayout *bar);
     void buildSearchPanel();
-    void readSearchGrid();
     void locateSearchText();
     void leaveSearchPanel();
     void releaseQueries();
     void moveFocusAfter(QWidget *box);
+    // The saved row read back and put in its place in the list; its row.
+    int placeSavedRow(const QString &code, bool adding);
+    // The first row whose column (not the list's order) begins with text,
+    // through the column's index; kNotAsked when the list must be looked
+    // through instead.
+    static constexpr int kNotAsked = -2;
+    static constexpr int kRowsLookedThrough = 512;
+    int findByBeginning(const QString &column, const QString &text) const;
 
-    QSqlQueryModel *m_list = nullptr;
-    QSqlQueryModel *m_searchList = nullptr;
+    RegisterList *m_list = nullptr;
+    RegisterList *m_searchList = nullptr;
     QList<QWidget *> m_boxes;
     QHBoxLayout *m_bar = nullptr;
     int m_row = -1;

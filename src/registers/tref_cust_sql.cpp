@@ -147,6 +147,14 @@ QString TRef_Cust_Sql::TenantRoomText(const QString &custNo) const
     return room.isValid() && !room.isNull() ? room.toString() : QStringLiteral("---ไม่ได้เข้าพัก---");
 }
 
+QString TRef_Cust_Sql::listSelect() const
+{
+    // What the boxes, the prints and a picking window take; the password
+    // hashes stay in the table.
+    return QStringLiteral("SELECT cust_no, cust_name, cust_card, cust_birth, cust_add1, cust_add2, cust_add4, cust_zip,"
+                          " cust_tel, cust_fax, cust_email, cust_cre, cust_disc, cust_group, cust_com FROM customer");
+}
+
 // --- boxes
 
 bool TRef_Cust_Sql::boxWritable(QWidget *b, bool editState) const

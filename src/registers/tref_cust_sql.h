@@ -59,6 +59,7 @@ protected:
     QString tableName() const override { return QStringLiteral("customer"); }
     QString codeColumn() const override { return QStringLiteral("cust_no"); }
     QString nameColumn() const override { return QStringLiteral("cust_name"); }
+    QString listSelect() const override;
     QLineEdit *codeBox() const override { return custNoEdit; }
     QString codeCaption() const override { return QStringLiteral("รหัสลูกค้า"); }
     QString nameCaption() const override { return QStringLiteral("ชื่อลูกค้า"); }

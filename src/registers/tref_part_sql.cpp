@@ -28,18 +28,7 @@
 #include <algorithm>
 
 namespace {
-QString numberText(const QVariant &v)
-{
-    return v.isNull() ? QStringLiteral("0") : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-}
-
-// The box takes no more than limit characters typed, but never less than
-// the text it holds already.
-void limitTyping(QLineEdit *box, int limit)
-{
-    box->setMaxLength(std::max(limit, int(box->text().size())));
-}
-
+QString numberText(const QVariant &v) { return storedNumberText(v, QStringLiteral("0")); }
 }
 
 TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(parent)
@@ -47,8 +36,8 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(parent)
     setObjectName(QStringLiteral("TRef_Part_Sql"));
     setWindowTitle(QStringLiteral(" ทะเบียน สินค้า และบริการ"));
 
-    proNoEdit = makeRegisterBox(page, "proNoEdit");
-    proNameEdit = makeRegisterBox(page, "proNameEdit");
+    proNoEdit = makeRegisterBox(page, "proNoEdit", 13);
+    proNameEdit = makeRegisterBox(page, "proNameEdit", 40);
     proUnitEdit = makeRegisterBox(page, "proUnitEdit", 10);
     proGroupEdit = makeRegisterBox(page, "proGroupEdit", 5);
     taxRateEdit = makeRegisterBox(page, "taxRateEdit");
@@ -196,21 +185,21 @@ void TRef_Part_Sql::showRecord(const QSqlRecord &r)
 {
     const auto text = [&r](const char *column) { return r.value(QLatin1String(column)).toString(); };
     const auto number = [&r](const char *column) { return numberText(r.value(QLatin1String(column))); };
-    proNoEdit->setText(text("pro_no"));
-    proNameEdit->setText(text("pro_name"));
-    proUnitEdit->setText(text("pro_unit"));
-    proGroupEdit->setText(text("pro_group"));
-    taxRateEdit->setText(number("tax_rate"));
-    cutStockEdit->setText(text("cut_stock"));
-    fVatEdit->setText(text("F_VAT"));
-    bPriceEdit->setText(number("pro_bprice"));
-    sPriceEdit->setText(number("pro_sprice"));
-    sp2Edit->setText(number("pro_sp2"));
-    sp3Edit->setText(number("pro_sp3"));
-    sp4Edit->setText(number("pro_sp4"));
-    sp5Edit->setText(number("pro_sp5"));
-    rOrderEdit->setText(number("pro_rorder"));
-    warnTermEdit->setText(text("warn_term"));
+    setStoredText(proNoEdit, text("pro_no"));
+    setStoredText(proNameEdit, text("pro_name"));
+    setStoredText(proUnitEdit, text("pro_unit"));
+    setStoredText(proGroupEdit, text("pro_group"));
+    setStoredText(taxRateEdit, number("tax_rate"));
+    setStoredText(cutStockEdit, text("cut_stock"));
+    setStoredText(fVatEdit, text("F_VAT"));
+    setStoredText(bPriceEdit, number("pro_bprice"));
+    setStoredText(sPriceEdit, number("pro_sprice"));
+    setStoredText(sp2Edit, number("pro_sp2"));
+    setStoredText(sp3Edit, number("pro_sp3"));
+    setStoredText(sp4Edit, number("pro_sp4"));
+    setStoredText(sp5Edit, number("pro_sp5"));
+    setStoredText(rOrderEdit, number("pro_rorder"));
+    setStoredText(warnTermEdit, text("warn_term"));
     applyGroup(proGroupEdit->text());
     barcodeView->setValue(proNoEdit->text());
 
@@ -237,12 +226,8 @@ void TRef_Part_Sql::clearForAdd()
         stockLabel->clear();
         return;
     }
-    proNoEdit->clear();
-    proNameEdit->clear();
-    limitTyping(proNoEdit, 13);
-    limitTyping(proNameEdit, 40);
-    proUnitEdit->clear();
-    proGroupEdit->clear();
+    for (QLineEdit *e : {proNoEdit, proNameEdit, proUnitEdit, proGroupEdit})
+        setStoredText(e, QString());
     taxRateEdit->setText(QStringLiteral("7"));
     for (QLineEdit *e : {bPriceEdit, sPriceEdit, sp2Edit, sp3Edit, sp4Edit, sp5Edit, rOrderEdit})
         e->setText(QStringLiteral("0"));
@@ -268,11 +253,6 @@ void TRef_Part_Sql::updateCommands(bool editState)
         b->setEnabled(!editState);
     digitChoice->setVisible(editState);
     sp2Edit->setReadOnly(!editState);
-    // Stored codes and names may be longer than this register lets one type
-    // (the import takes the columns' full width). A box cut to its limit
-    // would cut the stored value too, so a longer one keeps its length.
-    limitTyping(proNoEdit, editState ? 13 : 32767);
-    limitTyping(proNameEdit, editState ? 40 : 32767);
 }
 
 void TRef_Part_Sql::completeCode()

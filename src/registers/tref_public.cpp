@@ -1,7 +1,9 @@
 #include "registers/tref_public.h"
 
+#include "platform/db_failure.h"
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
+#include "registers/register_list.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -18,30 +20,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-QString numberText(const QVariant &v)
-{
-    return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-}
-}
-
 TRef_Public::TRef_Public(QWidget *parent) : RegisterWindow(parent)
 {
     setObjectName(QStringLiteral("TRef_Public"));
     setWindowTitle(QStringLiteral(" สาธารณูปโภค  "));
 
-    const auto makeEdit = [this](const char *name, int maxLength) {
-        auto *e = new QLineEdit(page);
-        e->setObjectName(QLatin1String(name));
-        if (maxLength > 0)
-            e->setMaxLength(maxLength);
-        return e;
-    };
-    proNoEdit = makeEdit("proNoEdit", 5);
-    proNameEdit = makeEdit("proNameEdit", 50);
-    proUnitEdit = makeEdit("proUnitEdit", 10);
-    priceEdit = makeEdit("priceEdit", 0);
-    taxRateEdit = makeEdit("taxRateEdit", 0);
+    proNoEdit = makeRegisterBox(page, "proNoEdit", 5);
+    proNameEdit = makeRegisterBox(page, "proNameEdit", 50);
+    proUnitEdit = makeRegisterBox(page, "proUnitEdit", 10);
+    priceEdit = makeRegisterBox(page, "priceEdit");
+    taxRateEdit = makeRegisterBox(page, "taxRateEdit");
     addRow(QStringLiteral("รหัส"), proNoEdit);
     addRow(QStringLiteral("ชื่อ"), proNameEdit);
     addRow(QStringLiteral("หน่วยนับ"), proUnitEdit);
@@ -127,17 +115,17 @@ bool TRef_Public::boxWritable(QWidget *box, bool editState) const
 void TRef_Public::showRecord(const QSqlRecord &r)
 {
     setStoredText(proNoEdit, r.value(QStringLiteral("PRO_NO")).toString());
-    proNameEdit->setText(r.value(QStringLiteral("PRO_NAME")).toString());
-    proUnitEdit->setText(r.value(QStringLiteral("PRO_UNIT")).toString());
-    priceEdit->setText(numberText(r.value(QStringLiteral("PRO_SPRICE"))));
-    taxRateEdit->setText(numberText(r.value(QStringLiteral("TAX_RATE"))));
+    setStoredText(proNameEdit, r.value(QStringLiteral("PRO_NAME")).toString());
+    setStoredText(proUnitEdit, r.value(QStringLiteral("PRO_UNIT")).toString());
+    setStoredNumber(priceEdit, r.value(QStringLiteral("PRO_SPRICE")));
+    setStoredNumber(taxRateEdit, r.value(QStringLiteral("TAX_RATE")));
 }
 
 void TRef_Public::clearForAdd()
 {
     m_addedFrom = currentRecord().value(QStringLiteral("PRO_AUTO"));
     setStoredText(proNoEdit, QString());
-    proNameEdit->clear();
+    setStoredText(proNameEdit, QString());
     priceEdit->setText(QStringLiteral("0"));
 }
 
@@ -178,8 +166,9 @@ int TRef_Public::rowOfAuto(const QVariant &autoNo) const
 {
     if (autoNo.isNull())
         return -1;
-    for (int i = 0; i < rowCount(); ++i) {
-        if (listModel()->record(i).value(QStringLiteral("PRO_AUTO")) == autoNo)
+    const int column = listModel()->columnOf(QStringLiteral("PRO_AUTO"));
+    for (int i = 0; column >= 0 && i < rowCount(); ++i) {
+        if (listModel()->value(i, column) == autoNo)
             return i;
     }
     return -1;
@@ -204,15 +193,20 @@ void TRef_Public::saveClick()
     const QVariant editedAuto = currentRecord().value(QStringLiteral("PRO_AUTO"));
     const QString code = proNoEdit->text();
 
+    if (refusesControlCharacters(proNoEdit))
+        return;
+
     bool written = false;
+    bool duplicate = false;
+    QString cause;
     try {
-        if ((adding || code != oldCode()) && codeHeldElsewhere(code)) {
-            prompts().warning(duplicateMessage());
-            proNoEdit->setFocus();
-            return;
-        }
+        // The duplicate test and the write in one transaction: a code saved
+        // meanwhile on another workstation is seen.
+        Transaction t(Database1);
         RegisterValues values;
-        if (adding ? insertValues(values) : updateValues(values)) {
+        if ((adding || code != oldCode()) && codeHeldElsewhere(code)) {
+            duplicate = true;
+        } else if (adding ? insertValues(values) : updateValues(values)) {
             QVariantMap params;
             for (const auto &[column, value] : values)
                 params.insert(QStringLiteral(":p") + column, value);
@@ -229,13 +223,21 @@ void TRef_Public::saveClick()
                               " WHERE PRO_AUTO = :pPRO_AUTO"),
                               params) == 1;
             }
+            if (written)
+                t.commit();
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         written = false;
+        cause = e.lastingCause();
+    }
+    if (duplicate) {
+        prompts().warning(duplicateMessage());
+        proNoEdit->setFocus();
+        return;
     }
     if (!written) {
         // The typed values stay so that the user can correct them.
-        prompts().error(failureMessage());
+        prompts().error(DbFailure::withCause(failureMessage(), cause));
         return;
     }
 

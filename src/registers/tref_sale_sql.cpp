@@ -49,23 +49,23 @@ QWidget *TRef_Sale_Sql::firstBoxOnAdd() const { return saleNoEdit; }
 void TRef_Sale_Sql::showRecord(const QSqlRecord &r)
 {
     auto text = [&r](const char *column) { return r.value(QLatin1String(column)).toString(); };
-    saleNoEdit->setText(text("SALE_NO"));
-    nameEdit->setText(text("SALE_NAME"));
-    add1Edit->setText(text("SALE_ADD1"));
-    add2Edit->setText(text("SALE_ADD2"));
-    add4Edit->setText(text("SALE_ADD4"));
-    zipEdit->setText(text("SALE_ZIP"));
-    telEdit->setText(text("SALE_TEL"));
-    salaryEdit->setText(text("SALARY"));
-    comEdit->setText(text("SALE_COM"));
+    setStoredText(saleNoEdit, text("SALE_NO"));
+    setStoredText(nameEdit, text("SALE_NAME"));
+    setStoredText(add1Edit, text("SALE_ADD1"));
+    setStoredText(add2Edit, text("SALE_ADD2"));
+    setStoredText(add4Edit, text("SALE_ADD4"));
+    setStoredText(zipEdit, text("SALE_ZIP"));
+    setStoredText(telEdit, text("SALE_TEL"));
+    setStoredNumber(salaryEdit, r.value(QStringLiteral("SALARY")));
+    setStoredNumber(comEdit, r.value(QStringLiteral("SALE_COM")));
 }
 
 void TRef_Sale_Sql::clearForAdd()
 {
     for (QLineEdit *e : {saleNoEdit, nameEdit, add1Edit, add2Edit, add4Edit, zipEdit, telEdit})
-        e->clear();
-    salaryEdit->setText(QStringLiteral("0"));
-    comEdit->setText(QStringLiteral("0"));
+        setStoredText(e, QString());
+    setStoredText(salaryEdit, QStringLiteral("0"));
+    setStoredText(comEdit, QStringLiteral("0"));
 }
 
 void TRef_Sale_Sql::updateCommands(bool editState) { envelopeButton->setEnabled(!editState); }

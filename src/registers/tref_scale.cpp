@@ -1,6 +1,10 @@
 #include "registers/tref_scale.h"
 
+#include "common/kelufunc.h"
+#include "platform/db_failure.h"
+
 #include "platform/prompts.h"
+#include "registers/register_boxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,17 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString numberText(const QVariant &v)
-{
-    return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-}
-
-bool numberOf(const QString &text, double &value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
-}
+bool numberOf(const QString &text, double &value) { return NumberFromText(text, value); }
 }
 
 Tref_scale::Tref_scale(QWidget *parent) : ChildWindow(parent)
@@ -96,8 +90,8 @@ void Tref_scale::readRow()
         QSqlQuery q = Database1.exec(QStringLiteral("select * from scale"));
         if (q.next()) {
             m_auto = q.value(QStringLiteral("AUTO"));
-            levelOneBox->setText(numberText(q.value(QStringLiteral("SCALE1"))));
-            levelTwoBox->setText(numberText(q.value(QStringLiteral("SCALE2"))));
+            setStoredNumber(levelOneBox, q.value(QStringLiteral("SCALE1")));
+            setStoredNumber(levelTwoBox, q.value(QStringLiteral("SCALE2")));
         } else {
             m_auto = QVariant();
             levelOneBox->clear();
@@ -146,6 +140,7 @@ void Tref_scale::saveClick()
     double scale1 = 0;
     double scale2 = 0;
     bool saved = numberOf(levelOneBox->text(), scale1) && numberOf(levelTwoBox->text(), scale2);
+    QString cause;
     if (saved) {
         try {
             // Levels 3 to 5 are not kept by this window: 0 marks them unused.
@@ -155,12 +150,13 @@ void Tref_scale::saveClick()
                         {{QStringLiteral(":pSCALE1"), scale1},
                          {QStringLiteral(":pSCALE2"), scale2},
                          {QStringLiteral(":pAUTO"), m_auto}}) > 0;
-        } catch (const DbError &) {
+        } catch (const DbError &e) {
             saved = false;
+            cause = e.lastingCause();
         }
     }
     if (!saved) {
-        prompts().error(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
+        prompts().error(DbFailure::withCause(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), cause));
         return;
     }
     RegisterMode = QStringLiteral("normal");

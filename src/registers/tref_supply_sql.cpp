@@ -91,25 +91,25 @@ QWidget *TRef_Supply_Sql::firstBoxOnAdd() const { return custNoEdit; }
 void TRef_Supply_Sql::showRecord(const QSqlRecord &r)
 {
     auto text = [&r](const char *column) { return r.value(QLatin1String(column)).toString(); };
-    custNoEdit->setText(text("CUST_NO"));
-    nameEdit->setText(text("CUST_NAME"));
-    add1Edit->setText(text("CUST_ADD1"));
-    add2Edit->setText(text("CUST_ADD2"));
-    add4Edit->setText(text("CUST_ADD4"));
-    zipEdit->setText(text("CUST_ZIP"));
-    telEdit->setText(text("CUST_TEL"));
-    faxEdit->setText(text("CUST_FAX"));
+    setStoredText(custNoEdit, text("CUST_NO"));
+    setStoredText(nameEdit, text("CUST_NAME"));
+    setStoredText(add1Edit, text("CUST_ADD1"));
+    setStoredText(add2Edit, text("CUST_ADD2"));
+    setStoredText(add4Edit, text("CUST_ADD4"));
+    setStoredText(zipEdit, text("CUST_ZIP"));
+    setStoredText(telEdit, text("CUST_TEL"));
+    setStoredText(faxEdit, text("CUST_FAX"));
     creditBox->setEditText(text("CUST_CRE"));
-    groupEdit->setText(text("CUST_GROUP"));
-    discEdit->setText(text("CUST_DISC"));
+    setStoredText(groupEdit, text("CUST_GROUP"));
+    setStoredNumber(discEdit, r.value(QStringLiteral("CUST_DISC")));
 }
 
 void TRef_Supply_Sql::clearForAdd()
 {
     for (QLineEdit *e : {custNoEdit, nameEdit, add1Edit, add2Edit, add4Edit, zipEdit, telEdit, faxEdit, groupEdit})
-        e->clear();
+        setStoredText(e, QString());
     creditBox->setEditText(CreditTermTexts().first());
-    discEdit->setText(QStringLiteral("0"));
+    setStoredText(discEdit, QStringLiteral("0"));
 }
 
 void TRef_Supply_Sql::updateCommands(bool editState) { envelopeButton->setEnabled(!editState); }

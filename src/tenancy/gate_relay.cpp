@@ -3,17 +3,13 @@
 #include "platform/files.h"
 #include "platform/serial/serial_port.h"
 
-#include <QRegularExpression>
-
 namespace GateRelay {
 
 QString readPortFile(const QString &path)
 {
-    QByteArray data;
-    if (!Files::readAll(path, data))
-        return QStringLiteral("0");
-    const QString text = QString::fromLatin1(data);
-    return text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    // The first line only, whatever stands in the file after it.
+    QString line;
+    return Files::readFirstLine(path, line) ? line : QStringLiteral("0");
 }
 
 bool send(const QString &port, const QByteArray &command, QString *error)

@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "tenancy/gate_relay.h"
+#include "tenancy/gate_start.h"
 #include "tenancy/gate_store.h"
 #include "tenancy/tprint_slip3.h"
 
@@ -137,15 +138,10 @@ void Tgate_in::FormCreate()
     Shape1->setFill(in ? QColor(Qt::green) : QColor(Qt::yellow));
 
     ClearBoxes();
-    App.GateSlipSkip = false;
-    App.GateRelayOn = App.RelayPort != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    const QString port = GateStart::run(m_direction);
     showPhotoOf({});
-
-    const QString port = GateRelay::readPortFile(
-        Files::findCaseBlind(App.AppPath, in ? QStringLiteral("App_Gate_In.txt") : QStringLiteral("App_Gate_Out.txt")));
-    (in ? App.GateInPort : App.GateOutPort) = port;
-    Label10->setText(port != QLatin1String("0") ? QStringLiteral("CONTROL = ON") : QStringLiteral("CONTROL = OFF"));
-    Label9->setText(App.UseSound != QLatin1String("0") ? QStringLiteral("SOUND = ON") : QStringLiteral("SOUND = OFF"));
+    Label10->setText(GateStart::controlLabel(port));
+    Label9->setText(GateStart::soundLabel());
 
     Timer2Timer();
     Timer2->start();
@@ -369,6 +365,5 @@ void Tgate_in::Timer2Timer() { DateTimePicker1->setTime(Clock::now().time()); }
 
 void Tgate_in::Image2Click()
 {
-    Shell::current().open(HelpFiles::video(App.GateDirection == 1 ? QStringLiteral("gate_in.mp4")
-                                                                  : QStringLiteral("gate_out.mp4")));
+    Shell::current().open(GateStart::helpVideo());
 }

@@ -4,6 +4,8 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "registers/register_boxes.h"
+#include "registers/register_list.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -26,15 +28,6 @@
 namespace {
 
 enum RoomColumn { ColIndex, ColCode, ColName, ColPrice, ColTax, ColPhotoFile, ColFirstHidden, ColCount = 11 };
-
-QString shortNumber(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
-
-QLineEdit *makeBox(const char *name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
 
 } // namespace
 
@@ -59,12 +52,10 @@ TRef_Accessory::TRef_Accessory(QWidget *parent) : RegisterWindow(parent)
     connect(layoutButton, &QPushButton::clicked, this, &TRef_Accessory::switchLayout);
 
     // Form page.
-    codeEdit = makeBox("codeEdit", page);
-    codeEdit->setMaxLength(5);
-    nameEdit = makeBox("nameEdit", page);
-    nameEdit->setMaxLength(40);
-    priceEdit = makeBox("priceEdit", page);
-    taxEdit = makeBox("taxEdit", page);
+    codeEdit = makeRegisterBox(page, "codeEdit", 5);
+    nameEdit = makeRegisterBox(page, "nameEdit", 40);
+    priceEdit = makeRegisterBox(page, "priceEdit");
+    taxEdit = makeRegisterBox(page, "taxEdit");
     indexLabel = new QLabel(page);
     indexLabel->setObjectName(QStringLiteral("indexLabel"));
     addRow(QStringLiteral("ลำดับที่"), indexLabel);
@@ -102,12 +93,10 @@ TRef_Accessory::TRef_Accessory(QWidget *parent) : RegisterWindow(parent)
     tableGrid->verticalHeader()->hide();
     tv->addWidget(tableGrid, 1);
     auto *tableForm = new QFormLayout;
-    tableCodeEdit = makeBox("tableCodeEdit", tablePage);
-    tableCodeEdit->setMaxLength(5);
-    tableNameEdit = makeBox("tableNameEdit", tablePage);
-    tableNameEdit->setMaxLength(40);
-    tablePriceEdit = makeBox("tablePriceEdit", tablePage);
-    tableTaxEdit = makeBox("tableTaxEdit", tablePage);
+    tableCodeEdit = makeRegisterBox(tablePage, "tableCodeEdit", 5);
+    tableNameEdit = makeRegisterBox(tablePage, "tableNameEdit", 40);
+    tablePriceEdit = makeRegisterBox(tablePage, "tablePriceEdit");
+    tableTaxEdit = makeRegisterBox(tablePage, "tableTaxEdit");
     tableForm->addRow(QStringLiteral("รหัสห้องพัก"), tableCodeEdit);
     tableForm->addRow(QStringLiteral("ชื่อห้องพัก"), tableNameEdit);
     tableForm->addRow(QStringLiteral("ราคา"), tablePriceEdit);
@@ -144,34 +133,24 @@ void TRef_Accessory::FormActivate()
 {
     RegisterWindow::FormActivate();
     stack->setCurrentWidget(page);
-    readRoomsInOrder({});
-    setCurrentRow(0);
 }
 
-void TRef_Accessory::readRoomsInOrder(const QString &keepCode)
+QString TRef_Accessory::listSelect() const
 {
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(QStringLiteral("SELECT acc_index, accessory_no, accessory_name, acc_price1, tax_rate,"
-                               " accessory_no || '.jpg' AS photo_file, fg_use, acc_price2, acc_price3, acc_price4,"
-                               " acc_price5 FROM accessory ORDER BY acc_index"))) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    QSqlQueryModel *m = listModel();
-    m->setQuery(std::move(q));
-    while (m->canFetchMore())
-        m->fetchMore();
+    return QStringLiteral("SELECT acc_index, accessory_no, accessory_name, acc_price1, tax_rate,"
+                          " accessory_no || '.jpg' AS photo_file, fg_use, acc_price2, acc_price3, acc_price4,"
+                          " acc_price5 FROM accessory");
+}
+
+void TRef_Accessory::listRead()
+{
+    RegisterList *m = listModel();
     const QStringList titles{QStringLiteral("ลำดับที่"), QStringLiteral("รหัสห้องพัก"), QStringLiteral("ชื่อห้องพัก"),
                              QStringLiteral("ราคา"), QStringLiteral("อัตราภาษี"), QStringLiteral("แฟ้มรูปห้องพัก")};
     for (int i = 0; i < titles.size(); ++i)
         m->setHeaderData(i, Qt::Horizontal, titles.at(i));
     for (int c = ColFirstHidden; c < ColCount; ++c)
         tableGrid->setColumnHidden(c, true);
-    if (!keepCode.isNull()) {
-        const int row = findRow(codeColumn(), keepCode, false);
-        if (row >= 0)
-            setCurrentRow(row);
-    }
 }
 
 void TRef_Accessory::showRecord(const QSqlRecord &record)
@@ -183,16 +162,16 @@ void TRef_Accessory::ShowRoom(const QSqlRecord &record)
 {
     const QString code = record.value(QStringLiteral("accessory_no")).toString();
     const QString name = record.value(QStringLiteral("accessory_name")).toString();
-    const QString price = shortNumber(record.value(QStringLiteral("acc_price1")));
-    const QString tax = shortNumber(record.value(QStringLiteral("tax_rate")));
-    codeEdit->setText(code);
-    nameEdit->setText(name);
-    priceEdit->setText(price);
-    taxEdit->setText(tax);
-    tableCodeEdit->setText(code);
-    tableNameEdit->setText(name);
-    tablePriceEdit->setText(price);
-    tableTaxEdit->setText(tax);
+    const QString price = storedNumberText(record.value(QStringLiteral("acc_price1")));
+    const QString tax = storedNumberText(record.value(QStringLiteral("tax_rate")));
+    for (QLineEdit *box : {codeEdit, tableCodeEdit})
+        setStoredText(box, code);
+    for (QLineEdit *box : {nameEdit, tableNameEdit})
+        setStoredText(box, name);
+    for (QLineEdit *box : {priceEdit, tablePriceEdit})
+        setStoredText(box, price);
+    for (QLineEdit *box : {taxEdit, tableTaxEdit})
+        setStoredText(box, tax);
     indexLabel->setText(record.value(QStringLiteral("acc_index")).toString());
     if (currentRow() >= 0)
         tableGrid->setCurrentIndex(listModel()->index(currentRow(), ColCode));
@@ -210,9 +189,11 @@ void TRef_Accessory::showPhoto(const QString &code)
     photoLabel->setText(file);
     QImage image;
     // A code is joined onto the folder only when it names a plain file.
-    if (!Files::isPlainName(file) || !image.load(Files::join(App.AppPath, QStringLiteral("picture"), file))) {
+    // Photos copied from elsewhere may be spelled "101.JPG".
+    const QString folder = Files::findCaseBlind(App.AppPath, QStringLiteral("picture"));
+    if (!Files::isPlainName(file) || !image.load(Files::findCaseBlind(folder, file))) {
         photoLabel->setText(QStringLiteral("ไม่พบรูป ..."));
-        image.load(Files::join(App.AppPath, QStringLiteral("picture"), QStringLiteral("temp.jpg")));
+        image.load(Files::findCaseBlind(folder, QStringLiteral("temp.jpg")));
     }
     photo->setPixmap(QPixmap::fromImage(image));
 }
@@ -220,22 +201,12 @@ void TRef_Accessory::showPhoto(const QString &code)
 void TRef_Accessory::showSearch()
 {
     searchClick();
-    if (!isSearchShown())
-        return;
+}
+
+void TRef_Accessory::readSearchGrid()
+{
     // The same rows as the list, in the order of their numbers.
-    auto *model = qobject_cast<QSqlQueryModel *>(searchGrid->model());
-    if (!model)
-        return;
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory ORDER BY acc_index"))) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    model->setHeaderData(0, Qt::Horizontal, codeCaption());
-    model->setHeaderData(1, Qt::Horizontal, nameCaption());
+    readGrid(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory ORDER BY acc_index"));
 }
 
 void TRef_Accessory::SpeedButton3Click()
@@ -252,10 +223,10 @@ void TRef_Accessory::SpeedButton3Click()
 
 void TRef_Accessory::copyTableBoxes()
 {
-    codeEdit->setText(tableCodeEdit->text());
-    nameEdit->setText(tableNameEdit->text());
-    priceEdit->setText(tablePriceEdit->text());
-    taxEdit->setText(tableTaxEdit->text());
+    setStoredText(codeEdit, tableCodeEdit->text());
+    setStoredText(nameEdit, tableNameEdit->text());
+    setStoredText(priceEdit, tablePriceEdit->text());
+    setStoredText(taxEdit, tableTaxEdit->text());
 }
 
 void TRef_Accessory::Button8Click()
@@ -265,10 +236,8 @@ void TRef_Accessory::Button8Click()
     if (isTableShown())
         copyTableBoxes();
     saveClick();
-    if (!isEditState()) {
-        readRoomsInOrder(codeEdit->text());
+    if (!isEditState())
         codeEdit->setFocus();
-    }
 }
 
 void TRef_Accessory::cancelRoomEdit()
@@ -283,29 +252,31 @@ bool TRef_Accessory::checkBoxes()
         codeEdit->setFocus();
         return false;
     }
-    // Contracts, bills and gate passes keep the code they were made with, so
-    // a code they still use must stay.
-    if (codeEdit->text() != oldCode()) {
-        int uses = 0;
-        try {
-            const QVariantMap old{{QStringLiteral(":old"), oldCode()}};
-            uses = Database1.scalar(QStringLiteral("SELECT (SELECT count(*) FROM h_booking_detail WHERE room_no = :old)"
-                                                   " + (SELECT count(*) FROM invoice WHERE accessory_no = :old)"
-                                                   " + (SELECT count(*) FROM in_out WHERE room_no = :old)"),
-                                    old)
-                       .toInt();
-        } catch (const DbError &e) {
-            prompts().error(e.message());
-            return false;
-        }
-        if (uses > 0) {
-            prompts().info(QStringLiteral("มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ..."));
-            codeEdit->setText(oldCode());
-            codeEdit->setFocus();
-            return false;
-        }
-    }
     return true;
+}
+
+QString TRef_Accessory::stateRefusal()
+{
+    // Contracts, bills and gate passes keep the code they were made with, so
+    // a code they still use must stay. Asked inside the save's transaction:
+    // a contract saved on another workstation after a test made apart from
+    // the write would point at a room that no longer exists.
+    if (codeEdit->text() == oldCode())
+        return {};
+    const QVariantMap old{{QStringLiteral(":old"), oldCode()}};
+    const int uses = Database1.scalar(QStringLiteral("SELECT (SELECT count(*) FROM h_booking_detail WHERE room_no = :old)"
+                                                     " + (SELECT count(*) FROM invoice WHERE accessory_no = :old)"
+                                                     " + (SELECT count(*) FROM in_out WHERE room_no = :old)"),
+                                      old)
+                         .toInt();
+    return uses > 0 ? QStringLiteral("มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ...") : QString();
+}
+
+void TRef_Accessory::showRefusal(const QString &message)
+{
+    prompts().info(message);
+    setStoredText(codeEdit, oldCode());
+    codeEdit->setFocus();
 }
 
 bool TRef_Accessory::updateValues(RegisterValues &values)
@@ -383,7 +354,7 @@ bool TRef_Accessory::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusOut && isEditState()) {
         if (t >= 0)
-            formBoxes[t]->setText(tableBoxes[t]->text());
+            setStoredText(formBoxes[t], tableBoxes[t]->text());
         if (watched == codeEdit || watched == tableCodeEdit)
             CodeExists();
     }

@@ -52,11 +52,16 @@ protected:
     void showRecord(const QSqlRecord &record) override;
     void clearForAdd() override {}
     bool checkBoxes() override;
+    QString stateRefusal() override;
+    void showRefusal(const QString &message) override;
     bool insertValues(RegisterValues &) override { return false; }
     bool updateValues(RegisterValues &values) override;
     QString helpVideo() const override { return QStringLiteral("room_register.avi"); }
     QString duplicateMessage() const override { return QStringLiteral("รหัสข้อมูลซ้ำ..."); }
     QString listOrder() const override { return QStringLiteral("acc_index"); }
+    QString listSelect() const override;
+    void listRead() override;
+    void readSearchGrid() override;
     bool startsAtLastRow() const override { return false; }
     bool cancelsToLastRow() const override { return false; }
     QWidget *firstBoxOnEdit() const override;
@@ -68,8 +73,6 @@ private:
     // The room of the current row into the boxes of both pages, its number
     // and its photo.
     void ShowRoom(const QSqlRecord &record);
-    // Every room list is ordered by acc_index.
-    void readRoomsInOrder(const QString &keepCode);
     void showPhoto(const QString &code);
     void copyTableBoxes();
 

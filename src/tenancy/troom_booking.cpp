@@ -5,6 +5,7 @@
 #include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "platform/clock.h"
+#include "platform/db_failure.h"
 #include "platform/list_grid.h"
 #include "platform/model_search.h"
 #include "platform/prompts.h"
@@ -62,9 +63,7 @@ bool readAmount(const QString &text, double &value)
 {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok;
+    return NumberFromText(t, value);
 }
 
 QString shortNumber(const QVariant &v) { return QString::number(v.toDouble(), 'g', 15); }
@@ -815,8 +814,8 @@ void Troom_booking::Button5Click()
                 break;
             }
         }
-    } catch (const DbError &) {
-        message = kSaveFailed;
+    } catch (const DbError &e) {
+        message = DbFailure::withCause(kSaveFailed, e.lastingCause());
     }
     if (!message.isEmpty())
         prompts().info(message);
@@ -912,8 +911,8 @@ void Troom_booking::Button3Click()
     try {
         if (ContractStore::deleteContract(Database1, id) == ContractStore::Outcome::HasBills)
             message = kHasBills;
-    } catch (const DbError &) {
-        message = QStringLiteral("ไม่สามารถลบรายการข้อมูลนี้ได้ ...");
+    } catch (const DbError &e) {
+        message = DbFailure::withCause(QStringLiteral("ไม่สามารถลบรายการข้อมูลนี้ได้ ..."), e.lastingCause());
     }
     if (!message.isEmpty())
         prompts().info(message);
@@ -1091,13 +1090,16 @@ void Troom_booking::Button15Click()
 
     ContractStore::Outcome outcome = ContractStore::Outcome::Done;
     bool failed = false;
+    QString cause;
     try {
         outcome = ContractStore::closeContract(Database1, id, App.ContractClaim, Clock::today());
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         failed = true;
+        cause = e.lastingCause();
     }
     if (failed) {
-        prompts().info(kLocked);
+        // "Wait and try again" is right for a lock, not for a lasting cause.
+        prompts().info(cause.isEmpty() ? kLocked : DbFailure::withCause(kSaveFailed, cause));
         return;
     }
     switch (outcome) {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -71,6 +72,11 @@ TTable_Status::TTable_Status(QWidget *parent) : ChildWindow(parent)
                                       {QStringLiteral("status"), QStringLiteral("สถานะห้องพัก"), {}}},
                                      this);
     DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), roomModel, this);
+    // Wide enough for its three columns and a dozen rooms high, so that the
+    // board is read without scrolling sideways.
+    DBGrid1->setMinimumSize(3 * DBGrid1->horizontalHeader()->defaultSectionSize()
+                                + DBGrid1->verticalScrollBar()->sizeHint().width() + 2 * DBGrid1->frameWidth(),
+                            13 * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth());
     v->addWidget(DBGrid1, 1);
 
     auto *commands = new QHBoxLayout;

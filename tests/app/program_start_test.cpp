@@ -1,3 +1,4 @@
+#include "app/first_password.h"
 #include "app/main_menu.h"
 #include "app/tmain.h"
 #include "app/tpasswd_full.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
 
@@ -140,6 +142,42 @@ TEST_F(ProgramStartTest, TheProgramRunsOnTheNewFolder)
     p.start(QStringLiteral(ROOMVARN_PROGRAM), {});
     ASSERT_TRUE(p.waitForStarted());
     EXPECT_FALSE(p.waitForFinished(1500)) << "the program ended at start-up: " << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+}
+
+// Programs this one starts (a video player, a browser) must not inherit the
+// administrator's first password.
+TEST_F(ProgramStartTest, TheFirstPasswordLeavesTheEnvironmentOnceRead)
+{
+    qputenv(FirstPassword::kVariable, "Adm1n-secret");
+    EXPECT_EQ(FirstPassword::takeFromEnvironment(), QStringLiteral("Adm1n-secret"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet(FirstPassword::kVariable));
+    EXPECT_FALSE(QProcessEnvironment::systemEnvironment().contains(QLatin1String(FirstPassword::kVariable)));
+    EXPECT_TRUE(FirstPassword::takeFromEnvironment().isEmpty());
+
+    // The running program, whatever it was started for, neither keeps it
+    // nor shows it as the environment it was started with.
+    ASSERT_EQ(makeData(QStringLiteral("pw")), 0);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QLatin1String(FirstPassword::kVariable), QStringLiteral("Adm1n-secret"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(program);
+    p.start(QStringLiteral(ROOMVARN_PROGRAM), {});
+    ASSERT_TRUE(p.waitForStarted());
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(p.processId()));
+    QByteArray seen = "Adm1n-secret";
+    for (int i = 0; i < 100 && seen.contains("Adm1n-secret"); ++i) {
+        QThread::msleep(20);
+        if (environ.open(QIODevice::ReadOnly)) {
+            seen = environ.readAll();
+            environ.close();
+        }
+    }
+    EXPECT_FALSE(seen.contains("Adm1n-secret"));
+    EXPECT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
     p.kill();
     p.waitForFinished();
 }

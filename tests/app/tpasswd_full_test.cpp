@@ -401,7 +401,40 @@ TEST_F(LoginWindowTest, AnEditWithEmptyPasswordBoxesKeepsThePassword)
     EXPECT_TRUE(PasswordHash::verify(storedHash(QStringLiteral("bee2")), QStringLiteral("fresh")));
 }
 
-TEST_F(LoginWindowTest, RenamingOntoAnotherUserShowsTheEngineMessageAndStaysInEditing)
+TEST_F(LoginWindowTest, AnEditAddressesTheUserByTheNameItWasReadWith)
+{
+    // A compaction on another workstation may renumber the rows of this
+    // table while the window stays open.
+    addUser(QStringLiteral("bee"), QStringLiteral("pw"), 3, QStringLiteral("A02"));
+    addUser(QStringLiteral("cat"), QStringLiteral("pw"), 4, QStringLiteral("A02"));
+    Tpasswd_full *w = openAsAdmin();
+    w->nextClick();
+    ASSERT_EQ(w->Edit4->text(), QStringLiteral("bee"));
+    auto other = openSecondConnection();
+    const QVariant beeRow = other->scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = 'bee'"));
+    const QVariant catRow = other->scalar(QStringLiteral("SELECT rowid FROM market WHERE USRNAME = 'cat'"));
+    other->exec(QStringLiteral("UPDATE market SET rowid = 1000 WHERE rowid = :b"), {{QStringLiteral(":b"), beeRow}});
+    other->exec(QStringLiteral("UPDATE market SET rowid = :b WHERE rowid = :c"), {{QStringLiteral(":b"), beeRow}, {QStringLiteral(":c"), catRow}});
+    w->editClick();
+    w->Edit4->setText(QStringLiteral("bee2"));
+    w->saveClick();
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("normal"));
+    EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'cat'")), 1);
+    EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'bee2'")), 1);
+    EXPECT_EQ(w->Edit4->text(), QStringLiteral("bee2"));
+
+    // a user deleted meanwhile is no saved row
+    other->exec(QStringLiteral("DELETE FROM market WHERE USRNAME = 'bee2'"));
+    prompts.clear();
+    w->editClick();
+    w->Edit4->setText(QStringLiteral("bee3"));
+    w->saveClick();
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
+    EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'bee3'")), 0);
+    EXPECT_FALSE(prompts.shown.isEmpty());
+}
+
+TEST_F(LoginWindowTest, RenamingOntoAnotherUserIsRefusedByNameAndStaysInEditing)
 {
     addUser(QStringLiteral("bee"), QStringLiteral("pw"), 3, QStringLiteral("A02"));
     Tpasswd_full *w = openAsAdmin();
@@ -410,11 +443,46 @@ TEST_F(LoginWindowTest, RenamingOntoAnotherUserShowsTheEngineMessageAndStaysInEd
     w->Edit4->setText(QStringLiteral("ADMIN"));
     w->saveClick();
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
-    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."));
     EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
     EXPECT_EQ(w->Edit4->text(), QStringLiteral("ADMIN"));
     EXPECT_EQ(rowCount(QStringLiteral("market"), QStringLiteral("USRNAME = 'bee'")), 1);
+}
+
+TEST_F(LoginWindowTest, TheLastUserOfLevelOneKeepsIt)
+{
+    const QString kept = QStringLiteral("ต้องมีผู้ใช้ระดับ 1 (Admin) อย่างน้อย 1 คน จึงเปลี่ยนระดับของผู้ใช้นี้ไม่ได้");
+    auto ac1 = [this](const char *user) {
+        return value(QStringLiteral("SELECT AC1 FROM market WHERE USRNAME = :u"), {{QStringLiteral(":u"), QLatin1String(user)}}).toInt();
+    };
+    Tpasswd_full *w = openAsAdmin();
+    w->editClick();
+    w->levelButtons[1]->click();
+    w->saveClick();
+    EXPECT_EQ(prompts.lastText(), kept);
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
+    EXPECT_EQ(ac1("admin"), 1);
+
+    // Another workstation adds a second administrator meanwhile: now one of
+    // the two may step down, and the other is the last.
+    auto other = openSecondConnection();
+    other->exec(QStringLiteral("INSERT INTO market (USRNAME, PASSWD, AC1) VALUES ('boss', 'x', 1)"));
+    prompts.clear();
+    w->saveClick();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(ac1("admin"), 2);
+    w->nextClick();
+    ASSERT_EQ(w->Edit4->text(), QStringLiteral("boss"));
+    w->editClick();
+    w->levelButtons[4]->click();
+    w->saveClick();
+    EXPECT_EQ(prompts.lastText(), kept);
+    EXPECT_EQ(ac1("boss"), 1);
+    // Other changes of the last administrator's row still go through.
+    w->levelButtons[0]->click();
+    w->Edit4->setText(QStringLiteral("boss2"));
+    w->saveClick();
+    EXPECT_EQ(ac1("boss2"), 1);
 }
 
 TEST_F(LoginWindowTest, CancelDropsTheTypedRow)

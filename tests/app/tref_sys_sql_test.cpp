@@ -317,6 +317,23 @@ TEST_F(SysSettingsTest, AFailedSaveLeavesRecordAndFilesAsTheyWereAndTheProgramRu
     }
 }
 
+// A file nobody may write: trying again later cannot help, so the cause is
+// said (the engine's read-only state of the window's connection stands in
+// for a file whose mode forbids writing, which binds no superuser).
+TEST_F(SysSettingsTest, ASaveIntoAReadOnlyFileNamesTheCause)
+{
+    auto *w = openEditing();
+    ASSERT_NE(w, nullptr);
+    w->Database1.exec("PRAGMA query_only = ON");
+    w->prefixBoxes[0]->setText("ABCD");
+    w->saveButton->click();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(kFailed + "\n")) << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("อ่านอย่างเดียว")));
+    EXPECT_EQ(column("PREFIX1"), QStringLiteral("SRVN"));
+    EXPECT_EQ(w->Mode, QStringLiteral("edit"));
+}
+
 TEST_F(SysSettingsTest, APortFileThatCannotBeWrittenAfterTheSaveIsReportedAndTheProgramStillEnds)
 {
     // The record is stored by then; the user learns which file is stale.

@@ -109,6 +109,24 @@ TEST_F(DocumentCountersTest, APrefixChangeLeavesOldNumbersUncounted)
     EXPECT_EQ(counter("QUE_INV_N"), QString());
 }
 
+// Readers compare a counter with '': an empty counter is a text, not NULL,
+// in a new data folder and after a rebuild.
+TEST_F(DocumentCountersTest, ACounterWithoutANumberHoldsAnEmptyText)
+{
+    const QString nulls = QStringLiteral(
+        "SELECT count(*) FROM que WHERE QUE_ORD_N IS NULL OR QUE_ORD_V IS NULL OR QUE_QUO_N IS NULL"
+        " OR QUE_QUO_V IS NULL OR QUE_INV_N IS NULL OR QUE_INV_V IS NULL OR QUE_QUO2_N IS NULL"
+        " OR QUE_QUO2_V IS NULL OR QUE_REN_N IS NULL OR SERV_ORD_V IS NULL");
+    EXPECT_EQ(value(nulls).toInt(), 0) << "a new data folder";
+    EXPECT_EQ(rowCount("que", "QUE_INV_N = ''"), 1);
+
+    exec("UPDATE que SET QUE_INV_N = NULL, QUE_QUO_V = NULL");
+    store("invoice", "ABCD1000010");
+    DN::rebuildCounters(db, kPrefixes);
+    EXPECT_EQ(value(nulls).toInt(), 0) << "after a rebuild";
+    EXPECT_EQ(rowCount("que", "QUE_INV_N = 'ABCD1000010' AND QUE_QUO_V = '' AND QUE_ORD_N = ''"), 1);
+}
+
 TEST_F(DocumentCountersTest, RebuildPutsTheRowKeyBackAndMakesAMissingRow)
 {
     exec("UPDATE que SET QUE_SRV_N = 'x', QUE_SRV_V = 'y'");

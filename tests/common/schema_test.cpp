@@ -5,6 +5,7 @@
 #include "platform/password_hash.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -59,6 +60,42 @@ TEST_F(NewDataFolder, SchemaCanBeAppliedAgain)
 {
     EXPECT_NO_THROW(createSchema(db));
     EXPECT_EQ(rowCount(QStringLiteral("veldasys")), 1);
+}
+
+// The lookups a save and a login make are index searches, whatever the size
+// of the table: the case-blind code and user tests and the highest digit code.
+TEST_F(NewDataFolder, CaseBlindAndNextCodeLookupsUseAnIndex)
+{
+    const QStringList lookups{
+        QStringLiteral("SELECT count(*) FROM customer WHERE cust_no = :p COLLATE NOCASE AND cust_no <> :o"),
+        QStringLiteral("SELECT count(*) FROM supply WHERE CUST_NO = :p COLLATE NOCASE"),
+        QStringLiteral("SELECT count(*) FROM sale WHERE SALE_NO = :p COLLATE NOCASE"),
+        QStringLiteral("SELECT count(*) FROM product WHERE PRO_NO = :p COLLATE NOCASE"),
+        QStringLiteral("SELECT count(*) FROM public WHERE PRO_NO = :p COLLATE NOCASE"),
+        QStringLiteral("SELECT count(*) FROM accessory WHERE accessory_no = :p COLLATE NOCASE"),
+        QStringLiteral("SELECT count(*) FROM market WHERE USRNAME = :p COLLATE NOCASE"),
+        QStringLiteral("SELECT MAX(CAST(cust_no AS INTEGER)) FROM customer"
+                       " WHERE cust_no <> '' AND cust_no NOT GLOB '*[^0-9]*'"),
+    };
+    for (const QString &sql : lookups) {
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql,
+                                 {{QStringLiteral(":p"), QStringLiteral("a")}, {QStringLiteral(":o"), QStringLiteral("b")}});
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        EXPECT_TRUE(steps.join(' ').contains(QStringLiteral("SEARCH"))) << sql.toStdString() << ": " << steps.join(" | ").toStdString();
+    }
+}
+
+// Codes that differ only in case cannot both be stored where the registers
+// refuse them, even from two workstations at once.
+TEST_F(NewDataFolder, PartyCodesAreUniqueWithoutRegardToCase)
+{
+    exec(QStringLiteral("INSERT INTO supply (CUST_NO) VALUES ('abc')"));
+    EXPECT_THROW(exec(QStringLiteral("INSERT INTO supply (CUST_NO) VALUES ('ABC')")), DbError);
+    exec(QStringLiteral("INSERT INTO accessory (accessory_no) VALUES ('r1')"));
+    EXPECT_NO_THROW(exec(QStringLiteral("INSERT INTO accessory (accessory_no) VALUES ('R1')")))
+        << "a room code is only warned about";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/partner_pick.h"
+#include "harness/db_worker_process.h"
 #include "harness/recording_print_sink.h"
 #include "harness/window_test.h"
 #include "harness/zbar.h"
@@ -139,6 +140,23 @@ TEST_F(CustTest, TwoWorkstationsAddingAtOnceGetCodesOfTheirOwn)
     EXPECT_EQ(rowCount("customer"), 2);
 }
 
+// The other workstation is in the middle of its own add when this one
+// saves: the code is made once the other's row is in.
+TEST_F(CustTest, ACustomerAddedMeanwhileOnAnotherWorkstationGetsTheCodeBefore)
+{
+    auto *w = openFromMenu();
+    typeNew(w, "ของเรา");
+    DbWorkerProcess other;
+    other.start({"hold", App.DbFileName, "INSERT INTO customer (cust_no, cust_name) VALUES ('0000001', 'เครื่องอื่น')", "600"});
+    ASSERT_TRUE(other.waitFor("locked"));
+    w->Button8Click();   // waits for the other's commit
+    ASSERT_TRUE(other.waitFor("committed"));
+    EXPECT_FALSE(prompts.saw("รหัสข้อมูลซ้ำ ...")) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(w->RegisterMode, "normal");
+    EXPECT_EQ(column("cust_name", "0000001").toString(), "เครื่องอื่น");
+    EXPECT_EQ(column("cust_name", "0000002").toString(), "ของเรา");
+}
+
 TEST_F(CustTest, AutoPasswordIsRandomShownOnceAndStoredAsHash)
 {
     auto *w = openFromMenu();
@@ -216,6 +234,20 @@ TEST_F(CustTest, FailedInsertKeepsTheTypedCustomer)
     EXPECT_EQ(w->RegisterMode, "add");
     EXPECT_EQ(w->nameEdit->text(), "ยังอยู่");
     EXPECT_EQ(rowCount("customer"), 0);
+}
+
+TEST_F(CustTest, ASaveIntoAReadOnlyFileNamesTheCause)
+{
+    auto *w = openFromMenu();
+    // The engine's read-only state stands in for a file whose mode forbids
+    // writing (which binds no superuser).
+    w->Database1.exec("PRAGMA query_only = ON");
+    typeNew(w, "ยังอยู่");
+    w->Button8Click();
+    EXPECT_TRUE(prompts.lastText().startsWith("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ \n")) << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("อ่านอย่างเดียว")));
+    EXPECT_EQ(w->RegisterMode, "add");
+    EXPECT_EQ(w->nameEdit->text(), "ยังอยู่");
 }
 
 // --- editing, cancel, delete

@@ -229,4 +229,19 @@ TEST_F(CloseRoomTest, ALockHeldElsewhereIsReportedAndNothingWritten)
     EXPECT_EQ(roomFlag("101"), QStringLiteral("1"));
 }
 
+// Waiting cannot help a file nobody may write: the cause is said instead
+// (the engine's read-only state of the window's connection stands in for
+// a file whose mode forbids writing, which binds no superuser).
+TEST_F(CloseRoomTest, AReadOnlyFileIsNamedInsteadOfTheLock)
+{
+    auto *w = openPanel();
+    ASSERT_NE(w, nullptr);
+    w->Database1.exec("PRAGMA query_only = ON");
+    prompts.answer(true);
+    w->Button15Click();
+    EXPECT_NE(prompts.lastText(), kLocked);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("อ่านอย่างเดียว"))) << prompts.lastText().toStdString();
+    EXPECT_EQ(contractValue(contractId, "fg_book").toString(), QStringLiteral("1"));
+}
+
 } // namespace

@@ -197,6 +197,8 @@ TEST_F(GateInTest, ThePortFileDecidesWhereTheOpenCommandGoes)
     const Case cases[] = {
         {"COM3 with a line break", QByteArray("3\r\n"), "CONTROL = ON", true},
         {"COM3 with a line feed", QByteArray("3\nrest"), "CONTROL = ON", true},
+        // only the first line is read, whatever follows it
+        {"COM3 before 30 MB", QByteArray("3\r\n") + QByteArray(30 * 1024 * 1024, 'z'), "CONTROL = ON", true},
         {"no relay", QByteArray("0"), "CONTROL = OFF", false},
         {"no such port", QByteArray("9"), "CONTROL = ON", false},
         {"a letter", QByteArray("x"), "CONTROL = ON", false},

@@ -1,3 +1,4 @@
+#include "harness/db_worker_process.h"
 #include "harness/window_test.h"
 #include "tenancy/tref_accessory.h"
 
@@ -67,6 +68,23 @@ TEST_F(RoomRegisterTest, ThePhotoOfTheRoomIsShownFromThePictureFolder)
     EXPECT_FALSE(w->photo->pixmap().isNull());
 }
 
+TEST_F(RoomRegisterTest, PhotosAreFoundInAnyLetterCase)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(dataFile(QStringLiteral("picture/B01.JPG")), "JPG"));
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(dataFile(QStringLiteral("picture/TEMP.JPG")), "JPG"));
+    auto *w = openWindow<TRef_Accessory>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->photoLabel->text(), QStringLiteral("B01.jpg"));
+    EXPECT_GT(w->photo->pixmap().toImage().pixelColor(4, 4).blue(), 200);
+    w->nextRow();   // A01 has no photo: the stand-in, spelled in capitals
+    EXPECT_EQ(w->photoLabel->text(), QStringLiteral("ไม่พบรูป ..."));
+    ASSERT_FALSE(w->photo->pixmap().isNull());
+    EXPECT_GT(w->photo->pixmap().toImage().pixelColor(4, 4).red(), 200);
+}
+
 TEST_F(RoomRegisterTest, EditSavesOnlyItsFourColumns)
 {
     auto *w = openWindow<TRef_Accessory>();
@@ -100,27 +118,60 @@ TEST_F(RoomRegisterTest, RefusalsLeaveTheRoomAsItWas)
     auto *w = openWindow<TRef_Accessory>();
     ASSERT_NE(w, nullptr);
 
-    struct Case { const char *room, *code, *price, *message; };
+    const QString notANumber = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+    const QString controlCharacter = QStringLiteral("รหัสมีอักขระที่ใช้ไม่ได้ (เช่น ขึ้นบรรทัดใหม่) กรุณาแก้ไข");
+    struct Case { const char *room; QString code; const char *price; QString message; };
     const Case cases[] = {
         {"A01", "", "3000", "ข้อมูลไม่ครบ ...."},
         {"A01", "b01", "3000", "รหัสข้อมูลซ้ำ..."},   // codes compare without regard to case
-        {"A01", "A01", "3,0x", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "},
+        {"A01", "A01", "3,0x", notANumber},
+        // a stored NaN reads back as NULL, an infinite price as none at all
+        {"A01", "A01", "nan", notANumber},
+        {"A01", "A01", "inf", notANumber},
+        {"A01", "A01", "-Infinity", notANumber},
+        {"A01", "A01", "1e999", notANumber},
+        {"A01", QStringLiteral("A0") + QChar(0), "3000", controlCharacter},
+        {"A01", QStringLiteral("A0\n2"), "3000", controlCharacter},
         {"C01", "C09", "4000", "มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ..."},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " " + c.price);
         prompts.clear();
         goTo(w, c.room);
         w->SpeedButton3Click();
-        w->codeEdit->setText(QLatin1String(c.code));
+        w->codeEdit->setText(c.code);
         w->priceEdit->setText(QLatin1String(c.price));
         w->Button8Click();
-        EXPECT_EQ(prompts.lastText(), QString::fromUtf8(c.message)) << c.code;
-        EXPECT_EQ(w->RegisterMode, QStringLiteral("edit")) << c.code;
+        EXPECT_EQ(prompts.lastText(), c.message);
+        EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
         w->cancelClick();
         EXPECT_EQ(w->codeEdit->text(), QLatin1String(c.room));
     }
     EXPECT_EQ(roomText("A01", "acc_price1 || ''"), QStringLiteral("3000.0"));
+    EXPECT_EQ(rowCount("accessory"), 3);
     EXPECT_EQ(rowCount("accessory", "accessory_no = 'C01'"), 1);
+}
+
+// Another workstation saves a contract for the room while this one changes
+// the room's code: the test of its use sees the contract, whichever comes
+// first.
+TEST_F(RoomRegisterTest, AContractSavedMeanwhileKeepsTheRoomItNames)
+{
+    auto *w = openWindow<TRef_Accessory>();
+    ASSERT_NE(w, nullptr);
+    goTo(w, "A01");
+    w->SpeedButton3Click();
+    w->codeEdit->setText(QStringLiteral("A05"));
+    DbWorkerProcess other;
+    other.start({"hold", App.DbFileName, "INSERT INTO h_booking_detail (room_no, fg_book) VALUES ('A01', '1')", "600"});
+    ASSERT_TRUE(other.waitFor("locked"));
+    w->Button8Click();   // waits for the other's commit
+    ASSERT_TRUE(other.waitFor("committed"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("มีสัญญาหรือบิลที่ใช้รหัสห้องนี้อยู่ ไม่สามารถเปลี่ยนรหัสห้องได้ ..."));
+    EXPECT_EQ(rowCount("accessory", "accessory_no = 'A01'"), 1);
+    EXPECT_EQ(rowCount("accessory", "accessory_no = 'A05'"), 0);
+    EXPECT_EQ(w->codeEdit->text(), QStringLiteral("A01"));
+    EXPECT_EQ(w->RegisterMode, QStringLiteral("edit"));
 }
 
 TEST_F(RoomRegisterTest, LeavingTheCodeBoxWarnsOnlyAboutAnotherRoomsCode)

@@ -292,13 +292,18 @@ TEST_F(BookingTest, ABadPriceOrDepositIsAMessageOnTheEntryPage)
 {
     auto *w = open("1");
     ASSERT_NE(w, nullptr);
-    for (const char *field : {"price", "deposit"}) {
+    // Not finite is no number either: a NaN would be stored as no price, an
+    // infinite deposit as inf.
+    const struct { const char *field, *text; } cases[] = {
+        {"price", "35oo"}, {"deposit", "abc"}, {"price", "nan"}, {"deposit", "inf"}, {"deposit", "-inf"}, {"price", "1e400"}};
+    for (const auto &[field, text] : cases) {
+        SCOPED_TRACE(text);
         prompts.clear();
         startAdd(w, QStringLiteral("101"));
         if (QLatin1String(field) == QLatin1String("price"))
-            w->priceBox->setEditText(QStringLiteral("35oo"));
+            w->priceBox->setEditText(QLatin1String(text));
         else
-            w->depositBox->setText(QStringLiteral("abc"));
+            w->depositBox->setText(QLatin1String(text));
         w->Button5Click();
         EXPECT_EQ(prompts.lastText(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")) << field;
         EXPECT_EQ(w->mode(), Troom_booking::Mode::Add);

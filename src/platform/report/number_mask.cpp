@@ -1,10 +1,55 @@
 #include "platform/report/number_mask.h"
 
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace report {
+
+namespace {
+
+// What a mask asks for, worked out once per mask: layouts format the same
+// few masks for every row of every page.
+struct MaskShape {
+    bool grouping = false;
+    int minWhole = 0;      // '0's before the point
+    int decimals = 0;      // digits after the point
+    int minDecimals = 0;   // up to the last '0' after the point
+};
+
+MaskShape shapeOf(const QString &mask)
+{
+    MaskShape s;
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? QStringView(mask) : QStringView(mask).left(point);
+    const QStringView frac = point < 0 ? QStringView() : QStringView(mask).mid(point + 1);
+    s.grouping = whole.contains(QLatin1Char(','));
+    s.minWhole = int(whole.count(QLatin1Char('0')));
+    for (QChar c : frac) {
+        if (c == QLatin1Char('0')) {
+            ++s.decimals;
+            s.minDecimals = s.decimals;
+        } else if (c == QLatin1Char('#')) {
+            ++s.decimals;
+        }
+    }
+    return s;
+}
+
+const MaskShape &cachedShape(const QString &mask)
+{
+    thread_local QHash<QString, MaskShape> shapes;
+    const auto found = shapes.constFind(mask);
+    if (found != shapes.constEnd())
+        return *found;
+    return *shapes.insert(mask, shapeOf(mask));
+}
+
+using Chars = QVarLengthArray<char, 64>;
+
+}  // namespace
 
 QString formatNumber(double value, const QString &mask)
 {
@@ -12,85 +57,93 @@ QString formatNumber(double value, const QString &mask)
         return QString::number(value, 'g', 15);
     if (!std::isfinite(value))
         value = 0;
-
-    const qsizetype point = mask.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? mask : mask.left(point);
-    const QString frac = point < 0 ? QString() : mask.mid(point + 1);
-    const bool grouping = whole.contains(QLatin1Char(','));
-    const int minWhole = int(whole.count(QLatin1Char('0')));
-    int decimals = 0, minDecimals = 0;
-    for (QChar c : frac) {
-        if (c == QLatin1Char('0')) {
-            ++decimals;
-            minDecimals = decimals;
-        } else if (c == QLatin1Char('#')) {
-            ++decimals;
-        }
-    }
+    const MaskShape &m = cachedShape(mask);
 
     // Round on the 15-digit decimal form: amounts like 1.005 are meant as
     // written, not as their nearest binary fraction.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    QString digits;
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    char digits[20];
+    int count = 0;
     const char *p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p < written.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            digits.append(QLatin1Char(*p));
-    int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+            digits[count++] = *p;
+    int exponent = 0;
+    if (p < written.ptr && *p == 'e') {
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        std::from_chars(p, written.ptr, exponent);
+        if (negative)
+            exponent = -exponent;
+    }
     int wholeDigits = exponent + 1;   // digits before the point
 
-    int keep = wholeDigits + decimals;   // digits that survive the rounding
+    const int keep = wholeDigits + m.decimals;   // digits that survive the rounding
     if (keep < 0) {
-        digits.clear();
+        count = 0;
         wholeDigits = 0;
-    } else if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= QLatin1Char('5');
-        digits.truncate(keep);
+    } else if (keep < count) {
+        const bool up = digits[keep] >= '5';
+        count = keep;
         if (up) {
             int i = keep - 1;
             for (; i >= 0; --i) {
-                if (digits.at(i) == QLatin1Char('9')) {
-                    digits[i] = QLatin1Char('0');
+                if (digits[i] == '9') {
+                    digits[i] = '0';
                 } else {
-                    digits[i] = QChar(digits.at(i).unicode() + 1);
+                    ++digits[i];
                     break;
                 }
             }
             if (i < 0) {
-                digits.prepend(QLatin1Char('1'));
+                for (int j = count; j > 0; --j)
+                    digits[j] = digits[j - 1];
+                digits[0] = '1';
+                ++count;
                 ++wholeDigits;
             }
         }
     }
     // Digits now stand for 0.digits * 10^wholeDigits; spread them out.
-    QString intPart, fracPart;
+    Chars intPart, fracPart;
     for (int i = 0; i < wholeDigits; ++i)
-        intPart.append(i < digits.size() ? digits.at(i) : QLatin1Char('0'));
-    for (int i = 0; i < decimals; ++i) {
+        intPart.append(i < count ? digits[i] : '0');
+    for (int i = 0; i < m.decimals; ++i) {
         const int at = wholeDigits + i;
-        fracPart.append(at >= 0 && at < digits.size() ? digits.at(at) : QLatin1Char('0'));
+        fracPart.append(at >= 0 && at < count ? digits[at] : '0');
     }
-    while (!intPart.isEmpty() && intPart.front() == QLatin1Char('0'))
-        intPart.remove(0, 1);
-    while (intPart.size() < minWhole)
-        intPart.prepend(QLatin1Char('0'));
-    while (fracPart.size() > minDecimals && fracPart.back() == QLatin1Char('0'))
-        fracPart.chop(1);
+    qsizetype lead = 0;
+    while (lead < intPart.size() && intPart[lead] == '0')
+        ++lead;
+    const qsizetype significant = intPart.size() - lead;
+    const qsizetype padding = significant < m.minWhole ? m.minWhole - significant : 0;
+    qsizetype fracSize = fracPart.size();
+    while (fracSize > m.minDecimals && fracPart[fracSize - 1] == '0')
+        --fracSize;
 
     bool isZero = true;
-    for (QChar c : intPart + fracPart)
-        isZero = isZero && c == QLatin1Char('0');
-    if (grouping) {
-        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
-            intPart.insert(i, QLatin1Char(','));
-    }
-    QString out = intPart;
-    if (!fracPart.isEmpty())
-        out += QLatin1Char('.') + fracPart;
+    for (qsizetype i = lead; i < intPart.size() && isZero; ++i)
+        isZero = intPart[i] == '0';
+    for (qsizetype i = 0; i < fracSize && isZero; ++i)
+        isZero = fracPart[i] == '0';
+
+    Chars out;
     if (value < 0 && !isZero)
-        out.prepend(QLatin1Char('-'));
-    return out;
+        out.append('-');
+    const qsizetype wholeSize = padding + significant;
+    for (qsizetype i = 0; i < wholeSize; ++i) {
+        if (m.grouping && i > 0 && (wholeSize - i) % 3 == 0)
+            out.append(',');
+        out.append(i < padding ? '0' : intPart[lead + i - padding]);
+    }
+    if (fracSize > 0) {
+        out.append('.');
+        out.append(fracPart.constData(), fracSize);
+    }
+    return QString::fromLatin1(out.constData(), out.size());
 }
 
 }  // namespace report

@@ -25,6 +25,11 @@ Row::Row(const QSqlRecord &record)
 
 int Row::indexOf(const QString &field) const
 {
+    // Layouts mostly spell a field as its data does: that match is a plain
+    // comparison, the case-blind one only the fallback.
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names.at(i) == field)
+            return i;
     for (int i = 0; i < m_names.size(); ++i)
         if (m_names.at(i).compare(field, Qt::CaseInsensitive) == 0)
             return i;

@@ -1,0 +1,202 @@
+#include "documents/tprint_recieve.h"
+
+#include "common/app_state.h"
+#include "common/help_files.h"
+#include "documents/unpaid_bills.h"
+#include "layouts/layout_factory.h"
+#include "platform/prompts.h"
+#include "platform/report/layout.h"
+#include "platform/shell.h"
+#include "tenancy/gate_start.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QSqlQueryModel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDone = QStringLiteral("ทำรายการเสร็จแล้ว ... ");
+
+} // namespace
+
+Tprint_recieve::Tprint_recieve(QWidget *parent) : ChildWindow(parent)
+{
+    setObjectName(QStringLiteral("print_recieve"));
+    auto *outer = new QVBoxLayout(this);
+
+    auto *buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("ดำเนินการสร้างข้อมูล"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("พิมพ์ใบแจ้งหนี้เป็นชุด AUTO"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = new QPushButton(QStringLiteral("พิมพ์ใบแจ้งหนี้กำหนด Manual"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Image2 = HelpFiles::makePicture(this, QStringLiteral("Image2"));
+    for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
+                       static_cast<QWidget *>(Button3)})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    buttons->addWidget(Image2);
+    outer->addLayout(buttons);
+
+    Query1 = new QSqlQueryModel(this);
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(Query1);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    outer->addWidget(DBGrid1, 1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto *bar = new QHBoxLayout(Panel1);
+    Label10 = new QLabel(Panel1);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label9 = new QLabel(Panel1);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    bar->addWidget(Label10);
+    bar->addStretch();
+    bar->addWidget(Label9);
+    outer->addWidget(Panel1);
+
+    connect(Button1, &QPushButton::clicked, this, &Tprint_recieve::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tprint_recieve::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &Tprint_recieve::Button3Click);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &Tprint_recieve::DBGrid1DblClick);
+    connect(Image2, &QToolButton::clicked, this, &Tprint_recieve::Image2Click);
+}
+
+void Tprint_recieve::FormCreate()
+{
+    setWindowTitle(QStringLiteral("พิมพ์ใบแจ้งหนี้..."));
+
+    const QString port = GateStart::run(App.GateDirection == 1 ? 1 : 0);
+    Label10->setText(GateStart::controlLabel(port));
+    Label9->setText(GateStart::soundLabel());
+}
+
+void Tprint_recieve::FormActivate()
+{
+    // The frame exists once the window is shown.
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(120, 20);
+    else
+        move(120, 20);
+}
+
+void Tprint_recieve::FormClose() { Query1->clear(); }
+
+int Tprint_recieve::listedBills() const { return Query1->rowCount(); }
+
+void Tprint_recieve::showList(QSqlQuery query)
+{
+    Query1->setQuery(std::move(query));
+    while (Query1->canFetchMore())
+        Query1->fetchMore();
+    Query1->setHeaderData(0, Qt::Horizontal, QStringLiteral("เลขบิล"));
+    Query1->setHeaderData(1, Qt::Horizontal, QStringLiteral("เลขห้อง"));
+    if (Query1->rowCount() > 0)
+        DBGrid1->setCurrentIndex(Query1->index(0, 0));
+}
+
+void Tprint_recieve::closeList() { Query1->clear(); }
+
+void Tprint_recieve::Button1Click()
+{
+    try {
+        showList(UnpaidBills::list(Database1));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+void Tprint_recieve::DBGrid1DblClick()
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    if (!current.isValid())
+        return;
+    const QString billNo = Query1->index(current.row(), 0).data().toString();
+    try {
+        showList(UnpaidBills::one(Database1, billNo));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+bool Tprint_recieve::printBill(int row, PrintAction action)
+{
+    const QString billNo = Query1->index(row, 0).data().toString();
+    const QString room = Query1->index(row, 1).data().toString();
+    DBGrid1->setCurrentIndex(Query1->index(row, 0));
+    if (action == PrintAction::Print)
+        App.BatchPrintDone = QStringLiteral("0");
+    App.PrintDocNo = billNo;
+
+    // The bill's own kind: the fifth character of its number.
+    bool isKind = false;
+    const int kind = billNo.mid(4, 1).toInt(&isKind);
+    report::Layout *layout = nullptr;
+    if (isKind) {
+        const PrintRequest request = PrintRequest::handOver(billNo, kind, 1, room, action);
+        layout = LayoutFactory::make(QStringLiteral("TPrnDO4ss2"), request);
+    }
+    bool ok = false;
+    if (layout) {
+        // A direct print has ended, printed or not, when print() returns; a
+        // preview that could not be made has ended without being shown.
+        bool printed = false, ended = false, previewed = false;
+        QObject watch;
+        connect(layout, &report::Layout::printed, &watch, [&printed] { printed = true; });
+        connect(layout, &report::Layout::previewClosed, &watch, [&previewed] { previewed = true; });
+        connect(layout, &report::Layout::jobEnded, &watch, [&ended] { ended = true; });
+        if (action == PrintAction::Print) {
+            layout->print();
+            ok = printed;
+        } else {
+            layout->preview(false);
+            ok = !ended || previewed;
+        }
+    }
+    if (!ok)
+        prompts().error(QStringLiteral("พิมพ์ใบแจ้งหนี้เลขที่ %1 ไม่สำเร็จ หยุดการพิมพ์ที่ใบนี้").arg(billNo));
+    return ok;
+}
+
+void Tprint_recieve::Button2Click()
+{
+    if (listedBills() == 0)
+        return;
+    App.PrintSubKind = 1;
+    BatchAutoMode = QStringLiteral("1");
+    // Each bill is printed once; one that did not print stops the run there.
+    for (int row = 0; row < listedBills(); ++row)
+        if (!printBill(row, PrintAction::Print))
+            return;
+    closeList();
+    prompts().info(kDone);
+}
+
+void Tprint_recieve::Button3Click()
+{
+    if (listedBills() == 0)
+        return;
+    App.PrintSubKind = 1;
+    BatchAutoMode = QStringLiteral("0");
+    for (int row = 0; row < listedBills(); ++row) {
+        prompts().info(QStringLiteral("Print ") + Query1->index(row, 0).data().toString());
+        if (!printBill(row, PrintAction::Preview))
+            return;
+    }
+    closeList();
+    prompts().info(kDone);
+}
+
+void Tprint_recieve::Image2Click()
+{
+    Shell::current().open(GateStart::helpVideo());
+}
