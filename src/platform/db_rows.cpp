@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QSqlDriver>
-#include <limits>
 #include <vector>
 #include <sqlite3.h>
 
@@ -70,13 +69,9 @@ int bindOne(sqlite3_stmt *stmt, int index, const QVariant &v)
     case QMetaType::UChar:
         return sqlite3_bind_int64(stmt, index, v.toLongLong());
     case QMetaType::ULong:
-    case QMetaType::ULongLong: {
-        const qulonglong u = v.toULongLong();
-        // beyond the engine's signed range the value goes as its digits
-        if (u > qulonglong(std::numeric_limits<qint64>::max()))
-            return bindText(stmt, index, QString::number(u));
-        return sqlite3_bind_int64(stmt, index, qint64(u));
-    }
+    case QMetaType::ULongLong:
+        // the Qt driver stores unsigned 64-bit values as their digits
+        return bindText(stmt, index, QString::number(v.toULongLong()));
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(stmt, index, v.toDouble());

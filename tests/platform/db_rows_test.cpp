@@ -1,6 +1,7 @@
 #include "platform/db.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -93,19 +94,26 @@ TEST_F(DbRowsTest, ValuesAreBoundAsParameters)
     } cases[] = {
         {QVariant(7), QVariant(qlonglong(7)), "integer"},
         {QVariant(true), QVariant(qlonglong(1)), "integer"},
-        {QVariant(qulonglong(5)), QVariant(qlonglong(5)), "integer"},
+        {QVariant(qulonglong(5)), QVariant(QStringLiteral("5")), "text"},
         {QVariant(1.25), QVariant(1.25), "real"},
         {QVariant(QStringLiteral("ว่าง' OR '1'='1")), QVariant(QStringLiteral("ว่าง' OR '1'='1")), "text"},
         {QVariant(QByteArray("\x01\x00", 2)), QVariant(QByteArray("\x01\x00", 2)), "blob"},
         {QVariant(), QVariant(), "null"},
         {QVariant(QMetaType::fromType<QString>()), QVariant(), "null"},
         {QVariant(QDate(2024, 1, 5)), QVariant(QStringLiteral("2024-01-05")), "text"},
+        {QVariant(QDateTime(QDate(2024, 1, 5), QTime(8, 30, 1, 20))), QVariant(QStringLiteral("2024-01-05T08:30:01.020")), "text"},
+        {QVariant(QTime(8, 30, 1)), QVariant(QStringLiteral("08:30:01.000")), "text"},
     };
     for (const Case &c : cases) {
         const DbRows rows = db.rows(sql, {{QStringLiteral(":v"), c.value}, {QStringLiteral("id"), 1}});
         ASSERT_EQ(rows.size(), 1) << c.type;
         EXPECT_EQ(rows.value(0, 0), c.read) << c.type;
         EXPECT_EQ(rows.value(0, 1).toString(), QString::fromLatin1(c.type));
+        // stored as the Qt driver stores the same value
+        QSqlQuery q = db.exec(sql, {{QStringLiteral(":v"), c.value}, {QStringLiteral("id"), 1}});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(1).toString(), QString::fromLatin1(c.type)) << c.type;
+        EXPECT_EQ(q.value(0).toString(), rows.value(0, 0).toString()) << c.type;
     }
     // a number in a text column compares as the column's text
     EXPECT_EQ(db.rows(QStringLiteral("SELECT id FROM t WHERE s = :s"), {{QStringLiteral("s"), QStringLiteral("ห้อง 101")}}).size(), 1);
