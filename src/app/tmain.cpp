@@ -6,6 +6,7 @@
 #include "common/child_window.h"
 #include "common/data_folder.h"
 #include "common/port_files.h"
+#include "common/schema.h"
 #include "common/system_settings.h"
 #include "platform/clock.h"
 #include "platform/db.h"
@@ -111,11 +112,26 @@ bool TMAIN::FormCreate()
         App.MainStarting = false;
         return false;
     }
+    upgradeDataFile();
     Panel1->hide();
     if (App.MainStarting)
         MainMenu::lockForNobody(this);
     App.MainStarting = false;
     return true;
+}
+
+void TMAIN::upgradeDataFile()
+{
+    // A file made by an older version lacks the indexes (and tables) added
+    // since; without them every lookup scans. A file that cannot take them
+    // now (read-only, held by another workstation) works on as it is.
+    Db Database1;
+    if (!Database1.open(App.DbFileName))
+        return;
+    try {
+        addMissingSchema(Database1);
+    } catch (const DbError &) {
+    }
 }
 
 bool TMAIN::takeSettings(QString &error, int &failure)

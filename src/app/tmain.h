@@ -44,6 +44,7 @@ private:
     // settings copies, and the port files brought in step with the record.
     // False with the message in error and the engine's result code in
     // failure (0 when the engine gave none).
+    void upgradeDataFile();
     bool takeSettings(QString &error, int &failure);
     // A file the engine cannot read: its reason and the offer of the
     // database tools' repair. True when the repair succeeded.

@@ -5,6 +5,7 @@
 #include "common/help_files.h"
 #include "common/user_login.h"
 #include "platform/model_search.h"
+#include "platform/password_box.h"
 #include "platform/password_hash.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
@@ -35,26 +35,10 @@ template <class W> W *named(W *w, const char *name)
     return w;
 }
 
-// Masks passwords with "x", whatever the style's own character. A style
-// sheet would do it too, but would cut the box off from the window's font.
-class PasswordStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return 'x';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 QLineEdit *passwordBox(const char *name)
 {
     auto *e = named(new QLineEdit, name);
-    auto *style = new PasswordStyle;
-    style->setParent(e);   // goes with its box
-    e->setStyle(style);
-    e->setEchoMode(QLineEdit::Password);
+    maskPasswordBox(e);
     return e;
 }
 }

@@ -3,14 +3,64 @@
 #include "common/shipped_rows.h"
 #include "platform/db.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace {
+
+QStringList allStatements()
+{
+    QStringList all;
+    for (const QStringList &part : {schemaShell(), schemaParties(), schemaProducts(), schemaTenancy(), schemaDocuments()})
+        all += part;
+    return all;
+}
+
+// The table or index a CREATE ... IF NOT EXISTS statement makes.
+QString createdName(const QString &statement)
+{
+    static const QRegularExpression name(QStringLiteral("IF NOT EXISTS\\s+(\\w+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return name.match(statement).captured(1).toLower();
+}
+
+}  // namespace
+
 void createSchema(const Db &db)
 {
     Transaction tx(db);
-    for (const QStringList &part : {schemaShell(), schemaParties(), schemaProducts(), schemaTenancy(), schemaDocuments()}) {
-        for (const QString &statement : part)
+    for (const QString &statement : allStatements())
+        db.exec(statement);
+    tx.commit();
+}
+
+
+QStringList addMissingSchema(const Db &db)
+{
+    QSet<QString> present;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type IN ('table', 'index')"));
+    while (q.next())
+        present.insert(q.value(0).toString());
+    QStringList missing;
+    for (const QString &statement : allStatements()) {
+        const QString name = createdName(statement);
+        if (!name.isEmpty() && !present.contains(name))
+            missing << statement;
+    }
+    QStringList failed;
+    if (missing.isEmpty())
+        return failed;
+    Transaction tx(db);
+    for (const QString &statement : missing) {
+        try {
             db.exec(statement);
+        } catch (const DbError &) {
+            failed << statement;
+        }
     }
     tx.commit();
+    return failed;
 }
 
 void insertShippedRows(const Db &db, const QString &adminPasswordHash)

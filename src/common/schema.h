@@ -15,6 +15,13 @@ QStringList schemaDocuments();    // invoice, order0, tmpord, quotation and thei
 
 // Creates every table and index that is missing. Throws DbError.
 void createSchema(const Db &db);
+// Brings a data file made by an older version up to date: creates the
+// tables and indexes it lacks, each on its own, so that one index the stored
+// rows refuse (an older file may hold codes differing only in letter case)
+// leaves the others. Writes nothing when nothing is missing. Returns the
+// statements that failed; throws DbError when the file cannot be read.
+QStringList addMissingSchema(const Db &db);
+
 // The rows a new database file ships with: the settings row, the counters
 // row, the price-level row and the administrator (whose password hash is
 // given). Throws DbError.

@@ -42,7 +42,8 @@ QStringList lineTable(const QString &table)
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, QLatin1String(kLineColumns)),
         QStringLiteral("CREATE INDEX IF NOT EXISTS %1_inv_no ON %1 (inv_no)").arg(table),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_pro_no ON %1 (pro_no, stk_post)").arg(table),
+        // Holds the quantity too, so that a stock figure sums the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_pro_no ON %1 (pro_no, stk_post, pro_qty)").arg(table),
     };
 }
 

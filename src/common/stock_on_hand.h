@@ -8,7 +8,7 @@ class Db;
 
 // Received purchase quantity (order1 lines posted 2) minus sold quantity
 // (invoice1 lines posted 1) of one product code; 0 without lines. One
-// aggregate statement over the (pro_no, stk_post) indexes. Throws DbError.
+// aggregate statement over the (pro_no, stk_post, pro_qty) indexes. Throws DbError.
 double StockMovement(const Db &db, const QString &proNo);
 
 // proTotal, plus StockMovement when the product is stock-tracked (cutStock

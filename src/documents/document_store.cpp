@@ -1,6 +1,7 @@
 #include "documents/document_store.h"
 
 #include "common/kelufunc.h"
+#include "common/stock_on_hand.h"
 #include "platform/clock.h"
 #include "platform/db.h"
 
@@ -47,6 +48,47 @@ const Column kEntered[] = {
 
 #undef COL
 
+// The columns a line save writes: inv_no on a new line only, the others on
+// every save.
+struct LineColumn {
+    const char *name;
+    QVariant (*value)(const BillLine &);
+};
+
+#define COL(column, member) {column, [](const BillLine &l) { return QVariant(l.member); }}
+
+const LineColumn kLineColumns[] = {
+    COL("time_beg", timeBeg),   COL("pro_no", proNo),         COL("pro_name", proName),   COL("pro_type", proType),
+    COL("count_beg", countBeg), COL("count_end", countEnd),   COL("accessory_no", accessoryNo),
+    COL("attrib", attrib),      COL("attrib2", attrib2),      COL("pro_qty", qty),        COL("pro_unit", unit),
+    COL("unit_price", unitPrice), COL("earn", earn),          COL("warn_date", warnDate), COL("discount", discount),
+    COL("v_status", vStatus),   COL("price", price),          COL("s_price", sPrice),     COL("fg_bill", fgBill),
+    COL("p_bill", pBill),       COL("tax_rate", taxRate),     COL("tax", tax),            COL("total", total),
+    COL("cut_stock", cutStock), COL("stk_post", stkPost),     COL("per_no", perNo),       COL("fg_send", fgSend),
+};
+
+#undef COL
+
+const QString kNotTracked = QStringLiteral("0");
+
+// The header's totals from its lines as stored now and its own header
+// discount and deposit, written into the header; inside the caller's
+// transaction. False when the bill is gone.
+bool writeTotalsIn(const Db &db, const QString &invNo, int kind, const QString &vatPricing, DocumentTotals &totals)
+{
+    QSqlQuery h = db.exec(QStringLiteral("SELECT cust_disc, earn FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}});
+    if (!h.next())
+        return false;
+    totals = DocumentTotals::compute(totalsLines(db, invNo), kind, vatPricing, h.value(0).toDouble(), h.value(1).toDouble());
+    db.exec(QStringLiteral("UPDATE invoice SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no"),
+            {{QStringLiteral(":total"), totals.total},
+             {QStringLiteral(":discount"), totals.discount},
+             {QStringLiteral(":tax"), totals.tax},
+             {QStringLiteral(":sum"), totals.sumTotal},
+             {QStringLiteral(":no"), invNo}});
+    return true;
+}
+
 QString param(const char *column) { return QLatin1Char(':') + QLatin1String(column); }
 
 template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h, QStringList &names, QVariantMap &params)
@@ -57,12 +99,13 @@ template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h
     }
 }
 
+} // namespace
+
 QString timeOfSave()
 {
     return PadTimeText(Clock::now().time().toString(QStringLiteral("H:mm:ss")));
 }
 
-} // namespace
 
 BillHeader BillHeader::fromRecord(const QSqlRecord &r)
 {
@@ -131,10 +174,11 @@ void BillHeader::setTotals(const DocumentTotals &t)
     sumTotal = t.sumTotal;
 }
 
-SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header, const QString &firstNumber)
+namespace InTransaction {
+
+SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber)
 {
     SaveResult result;
-    Transaction tx(db);
     const QString stored = DocumentNumbers::readCounter(db, kind);
     DocumentNumbers::NewNumber n;
     if (!DocumentNumbers::needsFirstNumber(stored, head))
@@ -150,40 +194,79 @@ SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHe
         return result;
     }
     DocumentNumbers::writeCounter(db, kind, n.number);
+    result.number = n.number;
+    return result;
+}
+
+void insertHeader(const Db &db, const QString &table, const BillHeader &row, const QStringList &leftOut)
+{
+    QStringList all;
+    QVariantMap values;
+    bindAll(kNewOnly, row, all, values);
+    bindAll(kEntered, row, all, values);
+    QStringList names, params;
+    QVariantMap bound;
+    for (const QString &name : std::as_const(all)) {
+        if (leftOut.contains(name))
+            continue;
+        names << name;
+        params << QLatin1Char(':') + name;
+        bound.insert(params.last(), values.value(params.last()));
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+            bound);
+}
+
+int updateHeader(const Db &db, const QString &table, const QString &invNo, const BillHeader &row, const QStringList &columns)
+{
+    QStringList names;
+    QVariantMap all;
+    bindAll(kNewOnly, row, names, all);
+    bindAll(kEntered, row, names, all);
+    QStringList sets;
+    QVariantMap params;
+    for (const QString &name : columns) {
+        sets << name + QStringLiteral(" = :") + name;
+        params.insert(QLatin1Char(':') + name, all.value(QLatin1Char(':') + name));
+    }
+    params.insert(QStringLiteral(":key"), invNo);
+    return db.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE inv_no = :key").arg(table, sets.join(QStringLiteral(", "))), params);
+}
+
+} // namespace InTransaction
+
+QStringList enteredColumns()
+{
+    QStringList names;
+    for (const Column &c : kEntered)
+        names << QLatin1String(c.name);
+    return names;
+}
+
+SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header, const QString &firstNumber)
+{
+    Transaction tx(db);
+    SaveResult result = InTransaction::takeNumber(db, kind, head, firstNumber);
+    if (result.outcome != Outcome::Done)
+        return result;
 
     BillHeader row = header;
-    row.invNo = n.number;
+    row.invNo = result.number;
     row.invTime = timeOfSave();
     row.cash = 0;
     row.fgClear = kOpen;
     row.fgTime = kOpen;
-    QStringList names;
-    QVariantMap params;
-    bindAll(kNewOnly, row, names, params);
-    bindAll(kEntered, row, names, params);
-    QStringList values;
-    for (const QString &name : names)
-        values << QLatin1Char(':') + name;
-    db.exec(QStringLiteral("INSERT INTO invoice (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-            params);
+    InTransaction::insertHeader(db, QStringLiteral("invoice"), row);
     db.exec(QStringLiteral("UPDATE accessory SET fg_use = :used WHERE accessory_no = :room"),
             {{QStringLiteral(":used"), kOpen}, {QStringLiteral(":room"), row.accessoryNo}});
     tx.commit();
-    result.number = n.number;
     return result;
 }
 
 Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header)
 {
-    QStringList names;
-    QVariantMap params;
-    bindAll(kEntered, header, names, params);
-    QStringList sets;
-    for (const QString &name : names)
-        sets << name + QStringLiteral(" = :") + name;
-    params.insert(QStringLiteral(":key"), invNo);
     Transaction tx(db);
-    if (db.execCount(QStringLiteral("UPDATE invoice SET %1 WHERE inv_no = :key").arg(sets.join(QStringLiteral(", "))), params) == 0)
+    if (InTransaction::updateHeader(db, QStringLiteral("invoice"), invNo, header, enteredColumns()) == 0)
         return Outcome::Missing;
     tx.commit();
     return Outcome::Done;
@@ -201,6 +284,157 @@ Outcome deleteBill(const Db &db, const QString &invNo, const DocumentNumbers::Pr
     return Outcome::Done;
 }
 
+BillLine BillLine::fromRecord(const QSqlRecord &r)
+{
+    auto text = [&r](const char *c) { return r.value(QLatin1String(c)).toString(); };
+    auto number = [&r](const char *c) { return r.value(QLatin1String(c)).toDouble(); };
+    BillLine l;
+    l.autoId = r.value(QStringLiteral("auto")).toLongLong();
+    l.invNo = text("inv_no");
+    l.timeBeg = text("time_beg");
+    l.proNo = text("pro_no");
+    l.proName = text("pro_name");
+    l.proType = r.value(QStringLiteral("pro_type")).toInt();
+    l.countBeg = number("count_beg");
+    l.countEnd = number("count_end");
+    l.accessoryNo = text("accessory_no");
+    l.attrib = text("attrib");
+    l.attrib2 = text("attrib2");
+    l.qty = number("pro_qty");
+    l.unit = text("pro_unit");
+    l.unitPrice = number("unit_price");
+    l.earn = number("earn");
+    l.warnDate = text("warn_date");
+    l.discount = number("discount");
+    l.vStatus = text("v_status");
+    l.price = number("price");
+    l.sPrice = number("s_price");
+    l.fgBill = r.value(QStringLiteral("fg_bill")).toInt();
+    l.pBill = text("p_bill");
+    l.taxRate = number("tax_rate");
+    l.tax = number("tax");
+    l.total = number("total");
+    l.cutStock = text("cut_stock");
+    l.stkPost = number("stk_post");
+    l.perNo = text("per_no");
+    l.fgSend = text("fg_send");
+    return l;
+}
+
+double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId)
+{
+    const QString table = proType == 1 ? QStringLiteral("public") : QStringLiteral("product");
+    const QVariant carried = db.scalar(QStringLiteral("SELECT pro_total FROM %1 WHERE pro_no = :no LIMIT 1").arg(table),
+                                       {{QStringLiteral(":no"), proNo}});
+    double available = StockOnHand(db, proNo, carried.toDouble(), cutStock);
+    if (autoId != 0) {
+        QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty FROM invoice1 WHERE auto = :auto"),
+                                {{QStringLiteral(":auto"), autoId}});
+        if (own.next() && own.value(0).toString() == proNo)
+            available += own.value(1).toDouble();
+    }
+    return available;
+}
+
+LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing)
+{
+    BillLine row = line;
+    const TotalsLine amounts{row.qty, row.unitPrice, row.discount, row.taxRate};
+    row.price = LineNet(amounts);
+    row.tax = KindCarriesVat(kind) ? LineTax(amounts, vatPricing) : 0;
+    row.total = KindCarriesVat(kind) && vatPricing == QLatin1String("0") ? row.price + row.tax : row.price;
+    row.vStatus = vatPricing;
+    row.stkPost = 1;
+    row.perNo = QStringLiteral("00001");
+    row.fgSend = QStringLiteral("0");
+
+    LineResult result;
+    Transaction tx(db);
+    if (row.cutStock != kNotTracked && row.qty > AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId)) {
+        result.outcome = Outcome::NotEnoughStock;
+        return result;
+    }
+    QStringList names;
+    QVariantMap params;
+    for (const LineColumn &c : kLineColumns) {
+        names << QLatin1String(c.name);
+        params.insert(param(c.name), c.value(row));
+    }
+    if (row.autoId == 0) {
+        names << QStringLiteral("inv_no");
+        params.insert(QStringLiteral(":inv_no"), row.invNo);
+        QStringList values;
+        for (const QString &name : names)
+            values << QLatin1Char(':') + name;
+        QSqlQuery q = db.exec(QStringLiteral("INSERT INTO invoice1 (%1) VALUES (%2)")
+                                  .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+                              params);
+        result.autoId = q.lastInsertId().toLongLong();
+    } else {
+        QStringList sets;
+        for (const QString &name : names)
+            sets << name + QStringLiteral(" = :") + name;
+        params.insert(QStringLiteral(":key"), row.autoId);
+        QSqlQuery owner = db.exec(QStringLiteral("SELECT inv_no FROM invoice1 WHERE auto = :auto"),
+                                  {{QStringLiteral(":auto"), row.autoId}});
+        if (!owner.next()) {
+            result.outcome = Outcome::Missing;
+            return result;
+        }
+        row.invNo = owner.value(0).toString();
+        db.exec(QStringLiteral("UPDATE invoice1 SET %1 WHERE auto = :key").arg(sets.join(QStringLiteral(", "))), params);
+        result.autoId = row.autoId;
+    }
+    if (!writeTotalsIn(db, row.invNo, kind, vatPricing, result.totals)) {
+        result.outcome = Outcome::Missing;
+        return result;
+    }
+    tx.commit();
+    return result;
+}
+
+LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing)
+{
+    LineResult result;
+    Transaction tx(db);
+    if (db.execCount(QStringLiteral("DELETE FROM invoice1 WHERE auto = :auto AND inv_no = :no"),
+                     {{QStringLiteral(":auto"), autoId}, {QStringLiteral(":no"), invNo}}) == 0
+        || !writeTotalsIn(db, invNo, kind, vatPricing, result.totals)) {
+        result.outcome = Outcome::Missing;
+        return result;
+    }
+    tx.commit();
+    result.autoId = autoId;
+    return result;
+}
+
+Outcome payBill(const Db &db, const QString &invNo, const QString &paymentKind, const QString &note)
+{
+    Transaction tx(db);
+    if (db.execCount(QStringLiteral("UPDATE invoice SET fg_end = :paid, fg_type_price = :kind, rem_price = :note WHERE inv_no = :no"),
+                     {{QStringLiteral(":paid"), QStringLiteral("0")},
+                      {QStringLiteral(":kind"), paymentKind},
+                      {QStringLiteral(":note"), note},
+                      {QStringLiteral(":no"), invNo}})
+        == 0)
+        return Outcome::Missing;
+    tx.commit();
+    return Outcome::Done;
+}
+
+Outcome cancelPayment(const Db &db, const QString &invNo)
+{
+    Transaction tx(db);
+    if (lineCount(db, invNo) == 0)
+        return Outcome::NoLines;
+    if (db.execCount(QStringLiteral("UPDATE invoice SET fg_end = :unpaid WHERE inv_no = :no"),
+                     {{QStringLiteral(":unpaid"), kOpen}, {QStringLiteral(":no"), invNo}})
+        == 0)
+        return Outcome::Missing;
+    tx.commit();
+    return Outcome::Done;
+}
+
 BillHeader bill(const Db &db, const QString &invNo, bool *found)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}});
@@ -210,11 +444,11 @@ BillHeader bill(const Db &db, const QString &invNo, bool *found)
     return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
 }
 
-std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo)
+std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo, const QString &lineTable)
 {
     std::vector<TotalsLine> lines;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM invoice1 WHERE inv_no = :no"
-                                         " ORDER BY pro_type, auto"),
+    QSqlQuery q = db.exec(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM %1 WHERE inv_no = :no"
+                                         " ORDER BY pro_type, auto").arg(lineTable),
                           {{QStringLiteral(":no"), invNo}});
     while (q.next())
         lines.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <vector>
 
@@ -49,6 +50,8 @@ enum class Outcome {
     NumberInvalid,      // the counter cannot give a number (not six digits, or past 999999)
     Missing,            // the bill is no longer stored
     HasLines,           // the bill still has lines
+    NoLines,            // the bill has no lines
+    NotEnoughStock,     // the line would take more than the item has on hand
 };
 
 struct SaveResult {
@@ -75,12 +78,83 @@ Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header);
 // highest numbers still stored. Throws DbError.
 Outcome deleteBill(const Db &db, const QString &invNo, const DocumentNumbers::Prefixes &prefixes);
 
+// The steps of a header save, for the windows whose saves differ; each
+// runs inside the caller's transaction and throws DbError.
+namespace InTransaction {
+// The next number of kind from the counter, written back (see saveNewBill).
+SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber);
+// Inserts every column a header save writes but those left out.
+void insertHeader(const Db &db, const QString &table, const BillHeader &row, const QStringList &leftOut = {});
+// Sets the given columns of the row stored under invNo; the rows changed.
+int updateHeader(const Db &db, const QString &table, const QString &invNo, const BillHeader &row, const QStringList &columns);
+}  // namespace InTransaction
+
+// The columns a changed header of the document window writes.
+QStringList enteredColumns();
+// The time of a first save, as inv_time holds it.
+QString timeOfSave();
+
+// One invoice1 row as the line panel holds it.
+struct BillLine {
+    qint64 autoId = 0;   // 0 for a line not stored yet
+    QString invNo, timeBeg, proNo, proName;
+    int proType = 2;     // 0 room, 1 utility, 2 goods or service
+    double countBeg = 0, countEnd = 0;
+    QString accessoryNo, attrib, attrib2;
+    double qty = 1;
+    QString unit;
+    double unitPrice = 0, earn = 1;
+    QString warnDate;
+    double discount = 0;
+    QString vStatus = QStringLiteral("0");
+    double price = 0, sPrice = 0;
+    int fgBill = 0;
+    QString pBill;
+    double taxRate = 0, tax = 0, total = 0;
+    QString cutStock = QStringLiteral("0");
+    double stkPost = 0;
+    QString perNo, fgSend;
+
+    static BillLine fromRecord(const QSqlRecord &row);
+};
+
+struct LineResult {
+    Outcome outcome = Outcome::Done;
+    DocumentTotals totals;   // the header's amounts as now stored
+    qint64 autoId = 0;       // the saved line
+};
+
+// The quantity an item has for a line: its stock on hand (the item's
+// carried count, plus the posted movements when it is stock-tracked), plus
+// the quantity the stored line autoId already takes of the same item.
+// Utility lines (proType 1) count against public, others against product.
+double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId = 0);
+
+// Stores a line of a bill of kind 1 or 2 (a new one when autoId is 0, else
+// the stored line autoId, keeping its inv_no) with its net, tax and total
+// under vatPricing (TYPE_VAT), posted as a sale (stk_post 1), and writes the
+// header's new totals, all in one transaction. An item that is not
+// "cut_stock 0" is tested against AvailableForLine inside the transaction:
+// NotEnoughStock writes nothing. Missing when the bill or the changed line
+// is gone. Throws DbError (a lock held too long): nothing is then written.
+LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing);
+
+// Deletes the stored line autoId of bill invNo and writes the header's new
+// totals in one transaction. Missing when the line is gone. Throws DbError.
+LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing);
+
+// Marks a bill paid ("0") with its payment kind and note. Missing when the
+// bill is gone. Throws DbError.
+Outcome payBill(const Db &db, const QString &invNo, const QString &paymentKind, const QString &note);
+// Marks a bill with lines unpaid again; NoLines leaves it as it is.
+Outcome cancelPayment(const Db &db, const QString &invNo);
+
 // --- reads
 
 // The stored header (fromRecord of an empty record when there is none).
 BillHeader bill(const Db &db, const QString &invNo, bool *found = nullptr);
 // The lines of a bill as the totals take them, in list order.
-std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo);
+std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo, const QString &lineTable = QStringLiteral("invoice1"));
 int lineCount(const Db &db, const QString &invNo);
 
 // The active contract of a room (column names lower case; empty when there

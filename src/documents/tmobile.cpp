@@ -4,7 +4,9 @@
 #include "common/billing_key.h"
 #include "common/credit_terms.h"
 #include "common/help_files.h"
+#include "common/iso_date_text.h"
 #include "common/kelufunc.h"
+#include "documents/header_checks.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -26,7 +28,6 @@ using namespace MobileParts;
 namespace {
 
 const QString kCash = QStringLiteral("สด");
-const QString kSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kDeleteLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
@@ -58,6 +59,9 @@ void Tmobile::FormActivate()
     DocMode = kNormal;
     SetMode();
     m_supervisorUnlock = false;
+    LineMode = kNormal;
+    Panel8->hide();
+    m_codeBoxVisited = false;
 
     setStayDates(Clock::today(), Clock::today());
     contractNoLabel->clear();
@@ -206,18 +210,10 @@ void Tmobile::SetButtons(int state)
 // The print commands of the button state, by the window's own kind.
 void Tmobile::setPrintStates()
 {
-    bool invoice = false, receipt = false, set = false;
-    if (m_buttonState == 0) {
-        invoice = receipt = m_kind != 3 && m_kind != 4;
-        set = m_kind == 2;
-    } else if (m_buttonState != 1) {
-        invoice = true;
-        receipt = m_kind <= 2;
-        set = m_kind == 2;
-    }
-    SpeedButton9->setEnabled(invoice);
-    SpeedButton10->setEnabled(receipt);
-    SpeedButton7->setEnabled(set);
+    const PrintStates p = printStatesFor(m_buttonState, m_kind);
+    SpeedButton9->setEnabled(p.invoice);
+    SpeedButton10->setEnabled(p.receipt);
+    SpeedButton7->setEnabled(p.set);
 }
 
 void Tmobile::InitButtons()
@@ -235,20 +231,9 @@ void Tmobile::SetMode()
     paint(ComboBox2, DocMode == kAdd ? QColor(Qt::white) : QColor(Qt::yellow));
 }
 
-void Tmobile::LockHeaderBoxes()
-{
-    for (QLineEdit *b : {custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox, dateBox,
-                         numberBox, refBox, dueDateBox, DBEdit6})
-        b->setReadOnly(true);
-}
+void Tmobile::LockHeaderBoxes() { lockHeaderBoxes(); }
 
-void Tmobile::UnlockHeaderBoxes()
-{
-    for (QLineEdit *b : {custCodeBox, dateBox, refBox, DBEdit6})
-        b->setReadOnly(false);
-    numberBox->setReadOnly(true);
-    dueDateBox->setReadOnly(true);
-}
+void Tmobile::UnlockHeaderBoxes() { unlockHeaderBoxes(); }
 
 void Tmobile::setStayDates(const QDate &begin, const QDate &end)
 {
@@ -267,7 +252,7 @@ void Tmobile::SpeedButton4Click()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel();
+        showSupervisorPanel(QPoint(170, 298));
         ComboBox2->setFocus();
         return;
     }
@@ -285,15 +270,7 @@ void Tmobile::SpeedButton4Click()
     custCodeBox->setFocus();
 }
 
-void Tmobile::showSupervisorPanel()
-{
-    Panel20->move(170, 298);
-    Edit16->clear();
-    Edit20->clear();
-    Panel20->show();
-    Panel20->raise();
-    Edit16->setFocus();
-}
+void Tmobile::showSupervisorPanel(const QPoint &at) { placeSupervisorPanel(at); }
 
 void Tmobile::showMainPage()
 {
@@ -379,11 +356,7 @@ void Tmobile::ComboBox2Click()
     ListRoomBills(room);
 }
 
-void Tmobile::clearCustomerBoxes()
-{
-    for (QLineEdit *b : {custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox, faxBox})
-        b->clear();
-}
+void Tmobile::clearCustomerBoxes() { clearPartyBoxes(); }
 
 void Tmobile::Button23Click()
 {
@@ -482,10 +455,8 @@ bool Tmobile::CheckRoomContract(const QString &roomNo)
         contractNoLabel->setText(c("book_id"));
         roomPriceLabel->setText(editText(m_header.accessoryPrice));
     }
-    const QLocale locale;
-    const auto shortDate = [&](const char *column) {
-        return locale.toString(isoDate(c(column)), QLocale::ShortFormat);
-    };
+    // The short date of a Thai desktop: day/month/Buddhist year.
+    const auto shortDate = [&](const char *column) { return IsoDateThaiText(c(column)); };
     detailsMemo->clear();
     detailsMemo->setPlainText(QStringLiteral("ห้องพักนี้ถูกจอง ") + QStringLiteral(" ใบจองเลขที่ = ") + c("book_id") + QLatin1Char('\n')
                               + QStringLiteral("โดย รหัสลูกค้า : ") + c("mem_no") + QStringLiteral("  ชื่อลูกค้า : ") + c("mem_name")
@@ -618,30 +589,8 @@ void Tmobile::Button88Click()
 void Tmobile::SaveHeader()
 {
     const QString room = ComboBox2->currentText().trimmed();
-    if (!IsThaiDate(dateBox->text())) {
-        prompts().info(QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
-        return;
-    }
-    if (ComboBox1->currentText().trimmed().isEmpty()) {
-        prompts().info(QStringLiteral("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."));
-        return;
-    }
-    if (salesBox->currentText().isEmpty()) {
-        prompts().info(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."));
-        return;
-    }
-    showMainPage();
-    bool refused = false;
-    if (!IsCreditTerm(ComboBox1->currentText())) {
-        prompts().info(QStringLiteral("กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"));
-        ComboBox1->setFocus();
-        refused = true;
-    }
-    if (custCodeBox->text().trimmed().isEmpty()) {
-        prompts().info(QStringLiteral("ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ "));
-        refused = true;
-    }
-    if (refused)
+    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
+                          [this] { showMainPage(); }, ComboBox1))
         return;
 
     const bool adding = DocMode == kAdd;
@@ -762,6 +711,7 @@ void Tmobile::ComputeTotals()
         showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
     else
         showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+    Edit22->setText(editText(m_totals.sumTotal));
 }
 
 void Tmobile::showAmounts(double total, double discount, double tax, double sumTotal)
@@ -783,7 +733,7 @@ void Tmobile::DeleteDocument()
         return;
     }
     if (!MayChangeDocs()) {
-        showSupervisorPanel();
+        showSupervisorPanel(QPoint(170, 298));
         return;
     }
     if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ")))
@@ -837,14 +787,7 @@ void Tmobile::receiveCustomer(const PartnerRecord &p)
     MobileCustBirth = p.birth;
     MobileCustCard = p.card;
     MobileCustCom = p.commission;
-    setStoredText(custCodeBox, p.code);
-    custNameBox->setText(p.name);
-    add1Box->setText(p.add1);
-    add2Box->setText(p.add2);
-    provinceBox->setText(p.add4);
-    zipBox->setText(p.zip);
-    telBox->setText(p.tel);
-    faxBox->setText(p.fax);
+    showParty(p);
     ComboBox1->setEditText(p.credit);
     DBEdit6->setText(editText(p.discount));
 }
@@ -854,16 +797,12 @@ void Tmobile::receiveCustomer(const PartnerRecord &p)
 QWidget *Tmobile::nextInChain(QObject *from) const
 {
     const bool entering = DocMode == kAdd || DocMode == kEdit;
-    const std::pair<QObject *, QWidget *> chain[] = {
-        {numberBox, dateBox},       {dateBox, ComboBox1},       {dueDateBox, salesBox},
-        {refBox, DBEdit6},          {custCodeBox, custNameBox}, {custNameBox, add1Box},
-        {add1Box, add2Box},         {add2Box, provinceBox},     {provinceBox, zipBox},
-        {zipBox, telBox},           {telBox, faxBox},           {startPicker, endPicker},
-    };
-    for (const auto &link : chain) {
-        if (link.first == from)
-            return link.second;
-    }
+    if (QWidget *next = nextHeaderBox(from))
+        return next;
+    if (from == custCodeBox)
+        return custNameBox;
+    if (from == startPicker)
+        return endPicker;
     if (from == DBEdit6 || from == Edit19)
         return entering ? static_cast<QWidget *>(Button88) : DBEdit6;
     if (from == endPicker && DocMode == kAdd)
@@ -883,6 +822,8 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
     else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == startPicker || w->parentWidget() == endPicker))
         box = w->parentWidget();
 
+    if (lineEvent(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -5,9 +5,14 @@
 #include "common/partner_pick.h"
 #include "common/price_level.h"
 #include "common/system_settings.h"
+#include "documents/document_search_page.h"
 #include "documents/document_store.h"
+#include "documents/header_boxes.h"
+#include "documents/supervisor_panel.h"
 
 #include <QButtonGroup>
+#include <QSqlRecord>
+#include <QTimer>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -20,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <memory>
 
 class Navigator;
 class ThaiDateEdit;
@@ -28,7 +34,7 @@ class ThaiDateEdit;
 // contracts and customers under document numbers of kind 1 (or 2 with VAT).
 // It exists once; the menu opens it for new bills (entry mode "1") or for
 // existing ones ("0").
-class Tmobile : public ChildWindow, public PartnerReceiver {
+class Tmobile : public ChildWindow, public PartnerReceiver, public HeaderBoxes, public SupervisorPanel {
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
@@ -55,7 +61,7 @@ public:
     QWidget *cash = nullptr;        // payment page
     QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."
 
-    // Room and header boxes of the main page.
+    // Room box of the main page (the header boxes are shared).
     QLabel *roomLabel = nullptr;            // "เลข" + ACCESSORY_NAME
     QComboBox *ComboBox2 = nullptr;         // room box
     QPushButton *Button22 = nullptr;        // "R"
@@ -63,28 +69,8 @@ public:
     QPushButton *Button23 = nullptr;        // "เพิ่มบิล การเข้าพัก"
     QPushButton *deleteBillButton = nullptr;   // "ลบบิล"
     QToolButton *Image6 = nullptr;          // help picture
-    QLineEdit *numberBox = nullptr;
-    QLineEdit *dateBox = nullptr;
-    QComboBox *ComboBox1 = nullptr;         // credit term
-    QLineEdit *dueDateBox = nullptr;
-    QLabel *employeeLabel = nullptr;
-    QComboBox *salesBox = nullptr;
-    QLineEdit *refBox = nullptr;            // "อ้างถึง"
-    QLabel *discountLabel = nullptr;        // "ส่วนลดรวม (บาท)"
-    QLineEdit *DBEdit6 = nullptr;           // header discount
     QLabel *depositLabel = nullptr;         // "มัดจำ (บาท)", hidden
     QLineEdit *Edit19 = nullptr;            // deposit, hidden
-    QLabel *partyCodeLabel = nullptr;
-    QLabel *partyNameLabel = nullptr;
-    QLineEdit *custCodeBox = nullptr;
-    QPushButton *Button10 = nullptr;        // "เพิ่ม": customer pick
-    QLineEdit *custNameBox = nullptr;
-    QLineEdit *add1Box = nullptr;
-    QLineEdit *add2Box = nullptr;
-    QLineEdit *provinceBox = nullptr;
-    QLineEdit *zipBox = nullptr;
-    QLineEdit *telBox = nullptr;
-    QLineEdit *faxBox = nullptr;
     QLabel *roomPicture = nullptr;
     Navigator *mainNavigator = nullptr;
 
@@ -108,8 +94,8 @@ public:
     QSqlQueryModel *Table4 = nullptr;
     QWidget *lineCommands = nullptr;
     QPushButton *BitBtn1 = nullptr;   // "เพิ่&มรายการในบิล"
-    QPushButton *BitBtn2 = nullptr;   // "แก้ไ&ข"
-    QPushButton *BitBtn3 = nullptr;   // "ลบ"
+    QPushButton *BitBtn2 = nullptr;   // "ลบ"
+    QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
     QLabel *Label55 = nullptr;        // lines total
     QLabel *discountTotalCaption = nullptr;   // "ลดรวม"
     QLabel *Label19 = nullptr;        // header discount total
@@ -119,13 +105,58 @@ public:
     QLabel *Panel3 = nullptr;         // grand total "รวมสุทธิ"
     QWidget *grandTotalPanel = nullptr;
 
-    // Supervisor log-in panel.
-    QGroupBox *Panel20 = nullptr;
-    QLineEdit *Edit16 = nullptr;      // user
-    QLineEdit *Edit20 = nullptr;      // password
-    QPushButton *Button16 = nullptr;  // "เข้าใช้งาน"
-    QPushButton *Button17 = nullptr;  // "เลิก"
-    QPushButton *Button15 = nullptr;  // revoke
+    // Line-entry panel.
+    QGroupBox *Panel8 = nullptr;
+    QGroupBox *RadioGroup5 = nullptr;     // line kind
+    QButtonGroup *lineKindChoice = nullptr;
+    QGroupBox *RadioGroup1 = nullptr;     // search by code or name
+    QButtonGroup *searchByChoice = nullptr;
+    QLabel *codeLabel = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;       // code box
+    QTableView *DBGrid3 = nullptr;        // picker list
+    QSqlQueryModel *list_part = nullptr;
+    QLineEdit *Edit8 = nullptr;           // item name
+    QLabel *qtyLabel = nullptr;
+    QLineEdit *Edit5 = nullptr;           // quantity
+    QLineEdit *Edit7 = nullptr;           // unit
+    QLabel *priceLabel = nullptr;
+    QLineEdit *Edit10 = nullptr;          // unit price
+    QLineEdit *Edit6 = nullptr;           // discount percent
+    QLabel *detailLabel = nullptr;
+    QLineEdit *DBEdit17 = nullptr;        // detail
+    QLineEdit *DBEdit19 = nullptr;        // warranty term, hidden
+    QLineEdit *Edit1 = nullptr;           // quantity available
+    QLabel *Label15 = nullptr;            // "คงเหลือ : "
+    QFrame *Shape4 = nullptr;             // stock marker
+    QTabWidget *linePages = nullptr;
+    QWidget *tab_room = nullptr;
+    QWidget *tab_pub = nullptr;
+    QWidget *tab_etc = nullptr;
+    QLineEdit *Edit23 = nullptr;          // start reading
+    QLineEdit *Edit24 = nullptr;          // end reading
+    QPushButton *Button14 = nullptr;      // "คำนวณจำนวน"
+    QPushButton *Button21 = nullptr;      // "บันทึกต่อท้าย"
+    QPushButton *Button29 = nullptr;      // "บันทึกทับ"
+    QPushButton *Button2 = nullptr;       // "ตกลง"
+    QPushButton *Button1 = nullptr;       // "จบ/ย&กเลิก"
+    QPushButton *Button11 = nullptr;      // "Refresh"
+    QLabel *Panel19 = nullptr;            // saved notice
+    QTimer *Timer2 = nullptr;
+
+    // Payment page.
+    QLineEdit *Edit22 = nullptr;          // amount
+    QLineEdit *Edit21 = nullptr;          // received
+    QGroupBox *RadioGroup6 = nullptr;     // payment kind
+    QButtonGroup *paymentChoice = nullptr;
+    QLineEdit *Edit25 = nullptr;          // payment note
+    QLabel *Label61 = nullptr;            // change
+    QPushButton *Button19 = nullptr;      // "จบการรับเงิน "
+    QPushButton *Button13 = nullptr;      // "กลับ ไม่ทำอะไร"
+    QLabel *Image1 = nullptr;             // drawer picture
+    QLabel *Label64 = nullptr;            // room
+    QLabel *Label59 = nullptr;            // grand total text, hidden
+
+    // The supervisor log-in panel is shared.
 
     // Search page.
     QGroupBox *RadioGroup3 = nullptr;   // account state
@@ -149,6 +180,10 @@ public:
 
     // "normal", "add" or "edit".
     QString DocMode = QStringLiteral("normal");
+    QString LineMode = QStringLiteral("normal");
+    // The line being entered, and what it may take of its item.
+    const DocumentStore::BillLine &line() const { return m_line; }
+    double LineAvailableQty = 0;
 
     int kind() const { return m_kind; }
     QString entryMode() const { return m_entryMode; }
@@ -204,6 +239,38 @@ public slots:
     void nextBill();
     void firstBill();
     void lastBill();
+    // Lines.
+    void BitBtn1Click();        // add a line
+    void BitBtn3Click();        // change the selected line
+    void BitBtn2Click();        // delete the selected line
+    void Button2Click();        // check and save the line
+    void Button1Click();        // close the panel
+    void MaskEdit1KeyPress();   // Enter
+    void MaskEdit1Enter();
+    void DBGrid3CellClick();
+    void DBGrid3KeyPress();     // Enter
+    void RadioGroup1Click();
+    void Button11Click();
+    void RadioGroup5Click();
+    void Edit5KeyPress();       // Enter
+    void Edit5Exit();
+    void Timer2Timer();
+    void Button14Click();
+    void Edit23Exit();
+    void Edit24Exit();
+    void Button21Click();
+    void Button29Click();
+    // Payment and supervisor.
+    void Button12Click();       // pay
+    void Edit21KeyPress();      // Enter
+    void Button19Click();       // finish
+    void Button13Click();       // back
+    void Button20Click();       // cancel payment
+    void RadioGroup6Click();
+    void Edit22KeyPress();      // Enter
+    void Button16Click();       // log in
+    void Button17Click();       // cancel
+    void Button15Click();       // revoke
     // Printing (made by the layouts).
     void SpeedButton9Click();
     void SpeedButton10Click();
@@ -229,6 +296,13 @@ public slots:
     void RefreshSearchList();
     QString SaleNoByName(const QString &name) const;
 
+    void StartLineEntry();
+    void OpenLineEntry(const QString &mode);
+    void PickListItem();
+    QString LevelPrice(const QString &qtyText) const;
+    bool SaveLine();
+    void KickDrawer(const QString &port);
+
 protected:
     void FormCreate() override;
     void FormActivate() override;
@@ -243,11 +317,34 @@ private:
     void buildSearchPage();
     void buildContractPage();
     void buildSupervisorPanel();
+    void buildLinePanel();
+    void buildLinePages(QWidget *parent);
+    void buildPaymentPage();
+    void configureLineGrid();
+    void rebuildPickList();
+    void locateInPickList(const QString &text);
+    bool readItem(const QString &code);
+    void takeItem(bool fromList);
+    void showAvailable();
+    void showStockMarker(const QString &cutStock);
+    void fillLineBoxes();
+    void closeLineEntry();
+    void setLineCommandsEnabled(bool on);
+    void showLinePage(int kind);
+    void setLineKind(int kind);
+    int selectedLine() const;
+    void showSavedTotals(const DocumentTotals &t);
+    void showMeterQuantity();
+    bool lineEvent(QObject *watched, QEvent *event);
+    void restorePaymentChoice();
+    void applyLevelPrice();
+    int lineKind() const;
+    bool searchByName() const;
     void showKindCaptions();
     void setPrintStates();
     void fillSalesBox();
     QString roomFilter() const;
-    void showSupervisorPanel();
+    void showSupervisorPanel(const QPoint &at);
     void showMainPage();
     void showRoomPicture(const QString &roomNo, bool anyBill);
     void showAmounts(double total, double discount, double tax, double sumTotal);
@@ -282,11 +379,23 @@ private:
     QVariantMap m_checkedContract;   // the contract of the last booking check
     DocumentTotals m_totals;
     QSqlQueryModel *m_billList = nullptr;
+    std::unique_ptr<DocumentSearchPage> m_search;
     int m_billRow = -1;
 
     QDate m_beginRemembered, m_endRemembered;   // the stay dates in force
     QDate m_editBegin, m_editEnd;               // remembered when an edit starts
     bool m_settingDates = false;
+
+    // The line panel: the line in hand, the item last read from public or
+    // product, and whether the code box has had the focus in this window.
+    DocumentStore::BillLine m_line;
+    double m_qtyBefore = 0;
+    QString m_ownCode;   // the item of the stored line being changed
+    QSqlRecord m_item;
+    bool m_codeBoxVisited = false;
+
+    // Payment.
+    double m_lastReceived = 0, m_lastChange = 0;
 
     // Numbering.
     QString m_lastCounterText, m_firstNumberText, m_newNumber;

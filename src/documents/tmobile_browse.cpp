@@ -3,7 +3,6 @@
 #include "common/app_state.h"
 #include "documents/tmobile_parts.h"
 #include "platform/files.h"
-#include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "registers/navigator.h"
 #include "registers/register_boxes.h"
@@ -93,6 +92,9 @@ void Tmobile::openLines(const QString &docNo)
     Table4->setQuery(std::move(q));
     while (Table4->canFetchMore())
         Table4->fetchMore();
+    configureLineGrid();
+    if (Table4->rowCount() > 0)
+        DBGrid2->setCurrentIndex(Table4->index(0, 0));
 }
 
 void Tmobile::showPayMark(const QString &paidFlag)
@@ -240,9 +242,7 @@ void Tmobile::SpeedButton5Click()
 {
     ToolBar1->hide();
     PageControl1->setCurrentWidget(TabSheet2);
-    const bool newBills = m_entryMode == QLatin1String("1");
-    setChoice(accountChoice, newBills ? 1 : 0);
-    RadioGroup3->setEnabled(!newBills);
+    m_search->start(m_entryMode == QLatin1String("1"));
     RefreshSearchList();
 }
 
@@ -250,65 +250,22 @@ void Tmobile::RadioGroup3Click() { RefreshSearchList(); }
 
 void Tmobile::RadioGroup4Click() { RefreshSearchList(); }
 
-void Tmobile::RefreshSearchList()
-{
-    // One fixed statement for each choice: nothing typed reaches the SQL.
-    static const char *const kAccount[] = {"fg_clear = '0'", "fg_clear = '1'", "(fg_clear IS NULL OR fg_clear <> '3')"};
-    static const char *const kOrder[] = {"inv_no", "inv_date", "cust_name", "accessory_no, cust_name"};
-    static const char *const kCaptions[] = {"ค้นหาเลขใบสำคัญ", "ค้นหาวันที่ใบสำคัญ", "ค้นหาชื่อลูกค้า", "ค้นหาหมายเลข"};
-    const int account = qBound(0, accountChoice->checkedId(), 2);
-    const int field = qBound(0, fieldChoice->checkedId(), 3);
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, accessory_no FROM invoice"
-                             " WHERE substr(inv_no, 1, 5) = :head AND %1 ORDER BY %2")
-                  .arg(QLatin1String(kAccount[account]), QLatin1String(kOrder[field])));
-    q.bindValue(QStringLiteral(":head"), m_head);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    searchModel->setQuery(std::move(q));
-    while (searchModel->canFetchMore())
-        searchModel->fetchMore();
-    const QStringList titles{QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")};
-    for (int i = 0; i < titles.size(); ++i)
-        searchModel->setHeaderData(i, Qt::Horizontal, titles.at(i));
-    if (searchModel->rowCount() > 0)
-        DBGrid4->setCurrentIndex(searchModel->index(0, field));
-    searchLabel->setText(QString::fromUtf8(kCaptions[field]));
-    Edit15->clear();
-    Edit15->setFocus();
-}
+void Tmobile::RefreshSearchList() { m_search->refresh(Database1, QStringLiteral("invoice"), m_head); }
 
-void Tmobile::Edit15KeyPress()
-{
-    const int field = qBound(0, fieldChoice->checkedId(), 3);
-    const int row = FirstRowStartingWith(searchModel, field, Edit15->text());
-    if (row < 0)
-        return;
-    DBGrid4->setCurrentIndex(searchModel->index(row, field));
-    Edit15->setText(searchModel->index(row, field).data().toString());
-    DBGrid4->setFocus();
-}
+void Tmobile::Edit15KeyPress() { m_search->locate(); }
 
-void Tmobile::DBGrid4CellClick()
-{
-    const int row = DBGrid4->currentIndex().row();
-    if (row < 0)
-        return;
-    Edit15->setText(searchModel->index(row, qBound(0, fieldChoice->checkedId(), 3)).data().toString());
-}
+void Tmobile::DBGrid4CellClick() { m_search->cellClick(); }
 
 void Tmobile::Button6Click()
 {
-    const int row = DBGrid4->currentIndex().row();
+    QString number, room;
+    const bool any = m_search->chosen(number, room);
     showMainPage();
-    if (row >= 0 && row < searchModel->rowCount()) {
-        const QString number = searchModel->index(row, 0).data().toString();
+    if (any) {
         Edit15->setText(number);
         {
             const QSignalBlocker quiet(ComboBox2);
-            ComboBox2->setEditText(searchModel->index(row, 3).data().toString());
+            ComboBox2->setEditText(room);
         }
         ListRoomBillsAt(number);
     }

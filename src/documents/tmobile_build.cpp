@@ -3,6 +3,7 @@
 #include "common/credit_terms.h"
 #include "common/help_files.h"
 #include "documents/tmobile_parts.h"
+#include "platform/password_box.h"
 #include "platform/thai_date_edit.h"
 #include "registers/navigator.h"
 
@@ -17,55 +18,6 @@
 
 using namespace MobileParts;
 
-namespace {
-
-QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-QLineEdit *makeBox(const QString &name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-QLabel *makeLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-// The radio group of the platform: a framed column of choices by index.
-QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
-                          QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    auto *v = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items.at(i), box);
-        r->setObjectName(name + QString::number(i));
-        group->addButton(r, i);
-        v->addWidget(r);
-    }
-    return box;
-}
-
-} // namespace
 
 Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
 {
@@ -101,6 +53,8 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
     buildSearchPage();
     buildContractPage();
     buildSupervisorPanel();
+    buildLinePanel();
+    buildPaymentPage();
 }
 
 void Tmobile::buildToolBar()
@@ -171,59 +125,13 @@ void Tmobile::buildMainPage()
             grid->addWidget(extra, row, 2);
         ++row;
     };
-    numberBox = makeBox(QStringLiteral("numberBox"), TabSheet1);
-    numberBox->setMaxLength(11);
-    dateBox = makeBox(QStringLiteral("dateBox"), TabSheet1);
-    dateBox->setMaxLength(10);
-    ComboBox1 = new QComboBox(TabSheet1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems(CreditTermTexts());
-    dueDateBox = makeBox(QStringLiteral("dueDateBox"), TabSheet1);
-    dueDateBox->setReadOnly(true);
-    employeeLabel = makeLabel(QStringLiteral("พนักงานขาย"), QStringLiteral("employeeLabel"), TabSheet1);
-    salesBox = new QComboBox(TabSheet1);
-    salesBox->setObjectName(QStringLiteral("salesBox"));
-    salesBox->setEditable(true);
-    salesBox->setInsertPolicy(QComboBox::NoInsert);
-    refBox = makeBox(QStringLiteral("refBox"), TabSheet1);
-    refBox->setMaxLength(40);
-    discountLabel = makeLabel(QStringLiteral("ส่วนลดรวม (บาท)"), QStringLiteral("discountLabel"), TabSheet1);
-    DBEdit6 = makeBox(QStringLiteral("DBEdit6"), TabSheet1);
+    buildDocumentBoxes(TabSheet1, grid, row);
     depositLabel = makeLabel(QStringLiteral("มัดจำ (บาท)"), QStringLiteral("depositLabel"), TabSheet1);
     Edit19 = makeBox(QStringLiteral("Edit19"), TabSheet1);
-    addRow(makeLabel(QStringLiteral("เลขที่"), QString(), TabSheet1), numberBox);
-    addRow(makeLabel(QStringLiteral("วันที่"), QString(), TabSheet1), dateBox);
-    addRow(makeLabel(QStringLiteral("กำหนดชำระ"), QString(), TabSheet1), ComboBox1);
-    addRow(makeLabel(QStringLiteral("ครบกำหนด"), QString(), TabSheet1), dueDateBox);
-    addRow(employeeLabel, salesBox);
-    addRow(makeLabel(QStringLiteral("อ้างถึง"), QString(), TabSheet1), refBox);
-    addRow(discountLabel, DBEdit6);
     addRow(depositLabel, Edit19);
     depositLabel->hide();
     Edit19->hide();
-
-    partyCodeLabel = makeLabel(QStringLiteral("รหัสลูกค้า"), QStringLiteral("partyCodeLabel"), TabSheet1);
-    partyNameLabel = makeLabel(QStringLiteral("ชื่อลูกค้า"), QStringLiteral("partyNameLabel"), TabSheet1);
-    custCodeBox = makeBox(QStringLiteral("custCodeBox"), TabSheet1);
-    custCodeBox->setMaxLength(13);
-    Button10 = makeButton(QStringLiteral("เพิ่ม"), QStringLiteral("Button10"), TabSheet1);
-    custNameBox = makeBox(QStringLiteral("custNameBox"), TabSheet1);
-    add1Box = makeBox(QStringLiteral("add1Box"), TabSheet1);
-    add2Box = makeBox(QStringLiteral("add2Box"), TabSheet1);
-    provinceBox = makeBox(QStringLiteral("provinceBox"), TabSheet1);
-    zipBox = makeBox(QStringLiteral("zipBox"), TabSheet1);
-    telBox = makeBox(QStringLiteral("telBox"), TabSheet1);
-    faxBox = makeBox(QStringLiteral("faxBox"), TabSheet1);
-    addRow(partyCodeLabel, custCodeBox, Button10);
-    addRow(partyNameLabel, custNameBox);
-    addRow(makeLabel(QStringLiteral("ที่อยู่"), QString(), TabSheet1), add1Box);
-    addRow(makeLabel(QString(), QString(), TabSheet1), add2Box);
-    addRow(makeLabel(QStringLiteral("จังหวัด"), QString(), TabSheet1), provinceBox);
-    addRow(makeLabel(QStringLiteral("รหัสไปรษณีย์"), QString(), TabSheet1), zipBox);
-    addRow(makeLabel(QStringLiteral("โทร"), QString(), TabSheet1), telBox);
-    addRow(makeLabel(QStringLiteral("แฟกซ์"), QString(), TabSheet1), faxBox);
+    buildPartyBoxes(TabSheet1, grid, row, QStringLiteral("custCodeBox"));
     body->addLayout(grid, 1);
 
     PageControl2 = new QTabWidget(TabSheet1);
@@ -288,14 +196,14 @@ void Tmobile::buildMainPage()
     auto *lc = new QHBoxLayout(lineCommands);
     lc->setContentsMargins(0, 0, 0, 0);
     BitBtn1 = makeButton(QStringLiteral("เพิ่&มรายการในบิล"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn2"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
     lc->addWidget(BitBtn1);
-    lc->addWidget(BitBtn2);
     lc->addWidget(BitBtn3);
+    lc->addWidget(BitBtn2);
     lc->addStretch();
     v->addWidget(lineCommands);
-    Table4 = new QSqlQueryModel(this);
+    Table4 = makeLineListModel(this);
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
 
@@ -358,34 +266,16 @@ void Tmobile::buildMainPage()
 
 void Tmobile::buildSearchPage()
 {
-    auto *v = new QVBoxLayout(TabSheet2);
-    auto *choices = new QHBoxLayout;
-    RadioGroup3 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup3"),
-                                 {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")},
-                                 accountChoice, TabSheet2);
-    RadioGroup4 = makeRadioGroup(QStringLiteral("  ค้นหาโดย  "), QStringLiteral("RadioGroup4"),
-                                 {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")},
-                                 fieldChoice, TabSheet2);
-    setChoice(fieldChoice, 3);
-    setChoice(accountChoice, 1);
-    choices->addWidget(RadioGroup3);
-    choices->addWidget(RadioGroup4);
-    auto *boxColumn = new QVBoxLayout;
-    searchLabel = makeLabel(QStringLiteral("ค้นหาหมายเลข"), QStringLiteral("searchLabel"), TabSheet2);
-    Edit15 = makeBox(QStringLiteral("Edit15"), TabSheet2);
-    boxColumn->addWidget(searchLabel);
-    boxColumn->addWidget(Edit15);
-    boxColumn->addStretch();
-    choices->addLayout(boxColumn, 1);
-    v->addLayout(choices);
-    searchModel = new QSqlQueryModel(this);
-    DBGrid4 = makeGrid(QStringLiteral("DBGrid4"), searchModel, TabSheet2);
-    v->addWidget(DBGrid4, 1);
-    Button6 = makeButton(QStringLiteral("กลับ"), QStringLiteral("Button6"), TabSheet2);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    bar->addWidget(Button6);
-    v->addLayout(bar);
+    m_search = std::make_unique<DocumentSearchPage>(TabSheet2, 3);
+    RadioGroup3 = m_search->RadioGroup3;
+    accountChoice = m_search->accountChoice;
+    RadioGroup4 = m_search->RadioGroup4;
+    fieldChoice = m_search->fieldChoice;
+    searchLabel = m_search->searchLabel;
+    Edit15 = m_search->Edit15;
+    DBGrid4 = m_search->DBGrid4;
+    searchModel = m_search->model;
+    Button6 = m_search->Button6;
 
     connect(accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
     connect(fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
@@ -416,27 +306,8 @@ void Tmobile::buildContractPage()
 
 void Tmobile::buildSupervisorPanel()
 {
-    // Floats over the window where the guarded commands place it.
-    Panel20 = new QGroupBox(this);
-    Panel20->setObjectName(QStringLiteral("Panel20"));
-    paint(Panel20, Qt::red);
-    auto *g = new QGridLayout(Panel20);
-    Edit16 = makeBox(QStringLiteral("Edit16"), Panel20);
-    Edit16->setEchoMode(QLineEdit::Password);
-    Edit20 = makeBox(QStringLiteral("Edit20"), Panel20);
-    Edit20->setEchoMode(QLineEdit::Password);
-    Button16 = makeButton(QStringLiteral("เข้าใช้งาน"), QStringLiteral("Button16"), Panel20);
-    Button17 = makeButton(QStringLiteral("เลิก"), QStringLiteral("Button17"), Panel20);
-    Button15 = makeButton(QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."),
-                          QStringLiteral("Button15"), Panel20);
-    g->addWidget(makeLabel(QStringLiteral("ชื่อผู้ใช้งาน"), QString(), Panel20), 0, 0);
-    g->addWidget(Edit16, 0, 1);
-    g->addWidget(makeLabel(QStringLiteral("รหัสผ่าน"), QString(), Panel20), 1, 0);
-    g->addWidget(Edit20, 1, 1);
-    g->addWidget(Button16, 2, 0);
-    g->addWidget(Button17, 2, 1);
-    g->addWidget(Button15, 3, 0, 1, 2);
-    Button15->hide();
-    Panel20->adjustSize();
-    Panel20->hide();
+    makeSupervisorPanel(this);
+    connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
+    connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
 }

@@ -2,8 +2,17 @@
 // Small pieces the document window's files share.
 #include <QButtonGroup>
 #include <QDate>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQueryModel>
 #include <QString>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace MobileParts {
@@ -11,6 +20,10 @@ namespace MobileParts {
 inline const QString kNormal = QStringLiteral("normal");
 inline const QString kAdd = QStringLiteral("add");
 inline const QString kEdit = QStringLiteral("edit");
+
+// A save that another workstation's lock held off.
+inline const QString kSaveLocked =
+    QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 
 inline void setChoice(QButtonGroup *group, int index)
 {
@@ -32,7 +45,77 @@ inline void paint(QWidget *w, const QColor &colour)
     w->setPalette(p);
 }
 
+// The print commands a button state enables, by the window's own kind:
+// state 0 as first activated, 1 entry, any other browsing.
+struct PrintStates {
+    bool invoice = false, receipt = false, set = false;
+};
+inline PrintStates printStatesFor(int buttonState, int kind)
+{
+    PrintStates p;
+    if (buttonState == 0) {
+        p.invoice = p.receipt = kind != 3 && kind != 4;
+        p.set = kind == 2;
+    } else if (buttonState != 1) {
+        p.invoice = true;
+        p.receipt = kind <= 2;
+        p.set = kind == 2;
+    }
+    return p;
+}
+
 // The contract and stay dates are ISO date texts.
 inline QDate isoDate(const QString &text) { return QDate::fromString(text.left(10), Qt::ISODate); }
+
+// The window's widgets under their component names.
+inline QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+inline QLineEdit *makeBox(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+inline QLabel *makeLabel(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+inline QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+// The radio group of the platform: a framed column of choices by index.
+inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
+                          QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    auto *v = new QVBoxLayout(box);
+    group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *r = new QRadioButton(items.at(i), box);
+        r->setObjectName(name + QString::number(i));
+        group->addButton(r, i);
+        v->addWidget(r);
+    }
+    return box;
+}
+
+
+// The model of the lines grid.
+QSqlQueryModel *makeLineListModel(QObject *parent);
 
 } // namespace MobileParts

@@ -19,9 +19,9 @@ TrepBookingLockReport::TrepBookingLockReport(QObject *parent) : Layout(parent)
 {
     setUp(*this, QStringLiteral("รายงานการทำสัญญาห้องพัก"));
     addReportColumns(*this,
-                     {{"book_id", "เลขที่จอง", 0, 12},
-                      {"book_beg_text", "วันเริ่มจอง", 12, 20},
-                      {"book_end_text", "วันสิ้นสุด", 32, 20},
+                     {{"book_id", "เลขที่จอง", 0, 15},
+                      {"book_beg_text", "วันเริ่มจอง", 15, 19},
+                      {"book_end_text", "วันสิ้นสุด", 34, 18},
                       {"mem_no", "รหัสผู้จอง", 52, 18},
                       {"mem_name", "ชื่อผู้จอง", 70, 36},
                       {"room_no", "เลขห้อง", 106, 13},

@@ -690,6 +690,8 @@ TEST_F(MobileTest, TheContractDetailsPageGivesItsContractOrNone)
     EXPECT_TRUE(w->ToolBar1->isHidden());
     EXPECT_TRUE(w->detailsMemo->toPlainText().contains(QStringLiteral("ใบจองเลขที่ = %1").arg(contract101)));
     EXPECT_TRUE(w->detailsMemo->toPlainText().contains(QStringLiteral("หมายเหตุ   จ่ายทุกต้นเดือน")));
+    EXPECT_TRUE(w->detailsMemo->toPlainText().contains(QStringLiteral("ตั้งแต่วันที่ 01/07/2568 ถึงวันที่ 30/06/2569")))
+        << w->detailsMemo->toPlainText().toStdString();
     w->Button18Click();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
     EXPECT_EQ(w->custCodeBox->text(), QStringLiteral("0000042"));

@@ -1,0 +1,26 @@
+#pragma once
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+
+class Db;
+
+// The supervisor log-in panel of the document windows: it floats over the
+// window where a guarded command places it, and a user of level 1 to 3
+// logging in there unlocks the window's changes until the panel is closed.
+struct SupervisorPanel {
+    QGroupBox *Panel20 = nullptr;
+    QLineEdit *Edit16 = nullptr;      // user
+    QLineEdit *Edit20 = nullptr;      // password
+    QPushButton *Button16 = nullptr;  // "เข้าใช้งาน"
+    QPushButton *Button17 = nullptr;  // "เลิก"
+    QPushButton *Button15 = nullptr;  // revoke
+
+    void makeSupervisorPanel(QWidget *owner);
+    // Shows the panel at at with empty boxes, the user box focused.
+    void placeSupervisorPanel(const QPoint &at);
+    // "เข้าใช้งาน": true when a supervisor logged in (the revoke button then
+    // shows); otherwise "ไม่พบข้อมูลผู้มีอำนาจนี้...".
+    bool supervisorLogIn(const Db &db);
+};

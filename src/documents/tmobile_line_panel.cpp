@@ -1,0 +1,213 @@
+#include "documents/tmobile.h"
+
+#include "documents/tmobile_parts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabBar>
+
+// The lines grid's columns and the line-entry panel's widgets.
+
+using namespace MobileParts;
+
+namespace {
+
+// The bill's lines as the grid shows them: amounts in the document format,
+// the discount in red.
+class LineListModel : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QString column = record().fieldName(index.column());
+        if (role == Qt::ForegroundRole && column == QLatin1String("discount"))
+            return QColor(Qt::red);
+        if (role == Qt::DisplayRole && column == QLatin1String("price"))
+            return amountText(QSqlQueryModel::data(index, role).toDouble());
+        return QSqlQueryModel::data(index, role);
+    }
+};
+
+struct GridColumn {
+    const char *field, *caption;
+};
+const GridColumn kShownColumns[] = {
+    {"pro_no", "รหัสสินค้า"}, {"pro_name", "ชื่อสินค้า"}, {"attrib", "รายละเอียด"}, {"pro_qty", "จำนวน"},
+    {"pro_unit", "หน่วยนับ"}, {"unit_price", "ราคา/หน่วย"}, {"discount", "ลด%"}, {"price", "เป็นเงิน"},
+};
+
+} // namespace
+
+QSqlQueryModel *MobileParts::makeLineListModel(QObject *parent) { return new LineListModel(parent); }
+
+void Tmobile::configureLineGrid()
+{
+    const QSqlRecord r = Table4->record();
+    for (int i = 0; i < r.count(); ++i) {
+        const GridColumn *shown = nullptr;
+        for (const GridColumn &c : kShownColumns) {
+            if (r.fieldName(i).compare(QLatin1String(c.field), Qt::CaseInsensitive) == 0)
+                shown = &c;
+        }
+        DBGrid2->setColumnHidden(i, !shown);
+        if (shown)
+            Table4->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(shown->caption));
+    }
+}
+
+void Tmobile::buildLinePanel()
+{
+    Panel8 = new QGroupBox(TabSheet1);
+    Panel8->setObjectName(QStringLiteral("Panel8"));
+    auto *g = new QGridLayout(Panel8);
+
+    RadioGroup5 = makeRadioGroup(QStringLiteral("  ปรเภท  "), QStringLiteral("RadioGroup5"),
+                                 {QStringLiteral("ห้องพัก"), QStringLiteral("สาธารณูปโภค"), QStringLiteral("สินค้า-บริการ")},
+                                 lineKindChoice, Panel8);
+    setChoice(lineKindChoice, 2);
+    RadioGroup1 = makeRadioGroup(QStringLiteral("ค้นหาโดย"), QStringLiteral("RadioGroup1"),
+                                 {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")}, searchByChoice, Panel8);
+    setChoice(searchByChoice, 0);
+    Shape4 = new QFrame(Panel8);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setFixedSize(16, 16);
+    Shape4->setFrameShape(QFrame::Box);
+    paint(Shape4, Qt::white);
+
+    codeLabel = makeLabel(QStringLiteral("รหัสสินค้า "), QStringLiteral("codeLabel"), Panel8);
+    MaskEdit1 = makeBox(QStringLiteral("MaskEdit1"), Panel8);
+    Edit8 = makeBox(QStringLiteral("Edit8"), Panel8);
+    Edit8->setReadOnly(true);
+    Label15 = makeLabel(QStringLiteral("คงเหลือ : "), QStringLiteral("Label15"), Panel8);
+    Edit1 = makeBox(QStringLiteral("Edit1"), Panel8);
+    // The quantity available shows once the code box has had the focus.
+    Edit1->hide();
+    Label15->hide();
+    qtyLabel = makeLabel(QStringLiteral("จำนวนขาย"), QStringLiteral("qtyLabel"), Panel8);
+    Edit5 = makeBox(QStringLiteral("Edit5"), Panel8);
+    Edit7 = makeBox(QStringLiteral("Edit7"), Panel8);
+    Edit7->setMaxLength(10);
+    priceLabel = makeLabel(QStringLiteral("ราคาขาย"), QStringLiteral("priceLabel"), Panel8);
+    Edit10 = makeBox(QStringLiteral("Edit10"), Panel8);
+    Edit6 = makeBox(QStringLiteral("Edit6"), Panel8);
+    detailLabel = makeLabel(QStringLiteral("รายละเอียด"), QStringLiteral("detailLabel"), Panel8);
+    DBEdit17 = makeBox(QStringLiteral("DBEdit17"), Panel8);
+    DBEdit17->setMaxLength(40);
+    DBEdit19 = makeBox(QStringLiteral("DBEdit19"), Panel8);
+    DBEdit19->hide();
+
+    list_part = new QSqlQueryModel(this);
+    DBGrid3 = makeGrid(QStringLiteral("DBGrid3"), list_part, Panel8);
+
+    linePages = new QTabWidget(Panel8);
+    linePages->setObjectName(QStringLiteral("linePages"));
+    linePages->tabBar()->hide();
+    buildLinePages(linePages);
+
+    Button2 = makeButton(QStringLiteral("ตกลง"), QStringLiteral("Button2"), Panel8);
+    Button1 = makeButton(QStringLiteral("จบ/ย&กเลิก"), QStringLiteral("Button1"), Panel8);
+    Button11 = makeButton(QStringLiteral("Refresh"), QStringLiteral("Button11"), Panel8);
+    Panel19 = makeLabel(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."), QStringLiteral("Panel19"), Panel8);
+    Panel19->hide();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+    Timer2->setSingleShot(true);
+
+    g->addWidget(RadioGroup5, 0, 0, 3, 1);
+    g->addWidget(RadioGroup1, 0, 1, 2, 1);
+    g->addWidget(Shape4, 2, 1);
+    g->addWidget(codeLabel, 0, 2);
+    g->addWidget(MaskEdit1, 0, 3);
+    g->addWidget(Edit8, 0, 4, 1, 3);
+    g->addWidget(Label15, 0, 7);
+    g->addWidget(Edit1, 0, 8);
+    g->addWidget(qtyLabel, 1, 2);
+    g->addWidget(Edit5, 1, 3);
+    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 1, 4);
+    g->addWidget(Edit7, 1, 5);
+    g->addWidget(priceLabel, 1, 6);
+    g->addWidget(Edit10, 1, 7);
+    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 1, 8);
+    g->addWidget(Edit6, 1, 9);
+    g->addWidget(detailLabel, 2, 2);
+    g->addWidget(DBEdit17, 2, 3, 1, 4);
+    g->addWidget(DBEdit19, 2, 7);
+    g->addWidget(linePages, 3, 0, 1, 7);
+    g->addWidget(DBGrid3, 3, 7, 2, 3);
+    auto *bar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Button2, Button1, Button11, Panel19})
+        bar->addWidget(w);
+    bar->addStretch();
+    g->addLayout(bar, 4, 0, 1, 7);
+    Panel8->hide();
+
+    auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout());
+    page->insertWidget(page->indexOf(lineCommands) + 1, Panel8);
+
+    connect(Button2, &QPushButton::clicked, this, &Tmobile::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &Tmobile::Button1Click);
+    connect(Button11, &QPushButton::clicked, this, &Tmobile::Button11Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
+    connect(Timer2, &QTimer::timeout, this, &Tmobile::Timer2Timer);
+    connect(lineKindChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup5Click(); });
+    connect(searchByChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid3CellClick(); });
+    for (QObject *o : std::initializer_list<QObject *>{MaskEdit1, Edit5, Edit23, Edit24, DBGrid3})
+        o->installEventFilter(this);
+
+    // The Enter chain of the panel.
+    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tmobile::MaskEdit1KeyPress);
+    connect(Edit5, &QLineEdit::returnPressed, this, &Tmobile::Edit5KeyPress);
+    const std::pair<QLineEdit *, QWidget *> chain[] = {{Edit7, Edit10}, {Edit10, Edit6}, {Edit6, Button2}};
+    for (const auto &[from, to] : chain)
+        connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+    connect(DBEdit17, &QLineEdit::returnPressed, this, [this] {
+        if (lineKind() == 0)
+            Button2->setFocus();
+        else
+            Edit5->setFocus();
+    });
+    connect(Edit8, &QLineEdit::returnPressed, this, [this] {
+        DBEdit19->clear();
+        Edit1->setText(QStringLiteral("0"));
+        Edit5->setText(QStringLiteral("1"));
+        Edit10->setText(QStringLiteral("1"));
+        Edit5->setFocus();
+    });
+    connect(Edit23, &QLineEdit::returnPressed, Edit24, [this] { Edit24->setFocus(); });
+    connect(Edit24, &QLineEdit::returnPressed, Button14, [this] { Button14->setFocus(); });
+}
+
+void Tmobile::buildLinePages(QWidget *parent)
+{
+    tab_room = new QWidget;
+    tab_room->setObjectName(QStringLiteral("tab_room"));
+    tab_pub = new QWidget;
+    tab_pub->setObjectName(QStringLiteral("tab_pub"));
+    tab_etc = new QWidget;
+    tab_etc->setObjectName(QStringLiteral("tab_etc"));
+    auto *pages = qobject_cast<QTabWidget *>(parent);
+    pages->addTab(tab_room, QStringLiteral("tab_room"));
+    pages->addTab(tab_pub, QStringLiteral("tab_pub"));
+    pages->addTab(tab_etc, QStringLiteral("tab_etc"));
+
+    auto *m = new QGridLayout(tab_pub);
+    Edit23 = makeBox(QStringLiteral("Edit23"), tab_pub);
+    Edit24 = makeBox(QStringLiteral("Edit24"), tab_pub);
+    Button14 = makeButton(QStringLiteral("คำนวณจำนวน"), QStringLiteral("Button14"), tab_pub);
+    Button21 = makeButton(QStringLiteral("บันทึกต่อท้าย"), QStringLiteral("Button21"), tab_pub);
+    Button29 = makeButton(QStringLiteral("บันทึกทับ"), QStringLiteral("Button29"), tab_pub);
+    m->addWidget(makeLabel(QStringLiteral("เริ่มต้น"), QString(), tab_pub), 0, 0);
+    m->addWidget(Edit23, 0, 1);
+    m->addWidget(makeLabel(QStringLiteral("สิ้นสุด"), QString(), tab_pub), 0, 2);
+    m->addWidget(Edit24, 0, 3);
+    m->addWidget(Button14, 1, 0);
+    m->addWidget(Button21, 1, 1);
+    m->addWidget(Button29, 1, 2);
+    connect(Button14, &QPushButton::clicked, this, &Tmobile::Button14Click);
+    connect(Button21, &QPushButton::clicked, this, &Tmobile::Button21Click);
+    connect(Button29, &QPushButton::clicked, this, &Tmobile::Button29Click);
+}

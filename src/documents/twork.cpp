@@ -1,0 +1,799 @@
+#include "documents/twork.h"
+
+#include "common/app_state.h"
+#include "common/billing_key.h"
+#include "common/cash_drawer.h"
+#include "common/kelufunc.h"
+#include "documents/header_checks.h"
+#include "documents/tmobile_parts.h"
+#include "documents/work_store.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "platform/thai_date_edit.h"
+#include "platform/wait_cursor.h"
+#include "registers/navigator.h"
+#include "registers/tref_cust_sql.h"
+
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QRandomGenerator>
+
+using namespace MobileParts;
+
+namespace {
+
+const QString kCash = QStringLiteral("สด");
+const QString kWorkSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ..");
+const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
+const QString kLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
+const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
+const QString kInUse = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
+
+// The stored form of a work bill's start and end.
+QString dateTimeText(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+} // namespace
+
+// --- creation, activation, close
+
+void Twork::FormCreate()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(2, 1);
+    ToolBar1->hide();
+    PageControl1->hide();
+}
+
+void Twork::FormActivate()
+{
+    WaitCursor wait;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(2, 1);
+    m_entryMode = App.DocEntryMode;
+    const bool newBills = m_entryMode == QLatin1String("1");
+    PageControl1->setCurrentWidget(TabSheet1);
+    ToolBar1->show();
+    Panel20->hide();
+    LockHeaderBoxes();
+
+    m_kind = App.DocKind;
+    SetMode(kNormal);
+    m_supervisorUnlock = false;
+
+    try {
+        m_settings = SystemSettings::read(Database1);
+        m_prefixes = DocumentNumbers::readPrefixes(Database1);
+        m_thresholds = PriceThresholds::read(Database1);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    m_typeVat = m_settings.text(QStringLiteral("TYPE_VAT"));
+    App.AccessoryName = m_settings.text(QStringLiteral("ACCESSORY_NAME"));
+    Label63->setText(QStringLiteral("เลข") + App.AccessoryName);
+
+    const bool timed = m_settings.text(QStringLiteral("TIMMER")) != QLatin1String("0");
+    Button88->setText(timed ? QStringLiteral("บัน&ทึก/เริ่มจับเวลา") : QStringLiteral("บัน&ทึก"));
+    PageControl2->setCurrentWidget(timed ? timingPage : brandPage);
+
+    if (m_kind % 2 == 1 && m_kind >= 1 && m_kind <= 7 && m_settings.text(QStringLiteral("HAVE_VAT")) == QLatin1String("1"))
+        m_kind += 1;
+    App.DocKind = m_kind;
+    m_head = DocumentNumbers::headOf(qBound(1, m_kind, 8), m_prefixes);
+
+    App.WorkIsOpen = true;
+    brandPicture->setPixmap(QPixmap(Files::join(App.AppPath, QStringLiteral("brand.jpg"))));
+
+    showKindCaptions();
+    DBNavigator1->setVisible(!newBills);
+    Button13->setEnabled(!newBills && App.UserLevel >= 1 && App.UserLevel <= 3);
+    SpeedButton3->setVisible(App.UserLevel >= 1 && App.UserLevel <= 3);
+    InitButtons();
+    grandTotalPanel->show();
+    ComboBox1->setEditText(QStringLiteral("    "));
+
+    fillSalesBox();
+    FillDeviceList(newBills ? QStringLiteral("1") : QStringLiteral(" "));
+    const QString device = ComboBox2->currentText().trimmed();
+    ListDeviceBills(device, m_entryMode);
+    try {
+        Label48->setText(DeviceName(device));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+
+    PageControl1->show();
+    loadingPanel->hide();
+    ComboBox2->setFocus();
+}
+
+void Twork::FormClose()
+{
+    App.WorkIsOpen = false;
+    for (QSqlQueryModel *m : {m_billList, Table4, search->model, custList})
+        m->clear();
+}
+
+void Twork::SpeedButton2Click() { closeWindow(); }
+
+void Twork::showKindCaptions()
+{
+    struct Captions {
+        const char *title, *code, *name, *delivery, *receipt, *set, *ref;
+    };
+    static const Captions kCaptions[] = {
+        {"ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER", "รหัสลูกค้า", "ชื่อลูกค้า", "ใบส่งของ", "ใบเสร็จ", "------", "อ้างถึงใบสั่งซื้อ"},
+        {"ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE ", "รหัสลูกค้า", "ชื่อลูกค้า", "ใบส่งสินค้า/กำกับ", "ใบเสร็จ/กำกับ", "เอกสารชุด", "อ้างถึงใบสั่งซื้อ"},
+        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
+        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
+        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
+        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
+        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "ใบเสนอราคา", "------", "------", "อ้างถึง"},
+        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "ใบเสนอราคา", "------", "------", "อ้างถึง"},
+    };
+    const int k = qBound(1, m_kind, 8);
+    const Captions &c = kCaptions[k - 1];
+    setWindowTitle(QString::fromUtf8(c.title));
+    partyCodeLabel->setText(QString::fromUtf8(c.code));
+    partyNameLabel->setText(QString::fromUtf8(c.name));
+    SpeedButton9->setText(QString::fromUtf8(c.delivery));
+    SpeedButton10->setText(QString::fromUtf8(c.receipt));
+    SpeedButton7->setText(QString::fromUtf8(c.set));
+    refLabel->setText(QString::fromUtf8(c.ref));
+    employeeLabel->setText(k <= 2 ? QStringLiteral("พนักงานขาย") : QStringLiteral("พนักงาน"));
+
+    const bool discountShown = k % 2 == 1;
+    discountLabel->setVisible(discountShown);
+    DBEdit6->setVisible(discountShown);
+    discountTotalCaption->setVisible(discountShown);
+    Label19->setVisible(discountShown);
+    // Which print buttons the kind has; browsing shows them for existing bills only.
+    m_printShown[0] = k != 4;
+    m_printShown[1] = m_printShown[2] = k <= 3;
+    SpeedButton1->setVisible(m_entryMode == QLatin1String("1") || k == 2 || k == 4);
+    for (QLabel *l : {taxCaption, Label16, taxUnit})
+        l->setVisible(k <= 4);
+}
+
+void Twork::fillSalesBox()
+{
+    const QSignalBlocker quiet(salesBox);
+    salesBox->clear();
+    try {
+        QSqlQuery q = Database1.exec(QStringLiteral("SELECT sale_name FROM sale ORDER BY rowid"));
+        while (q.next())
+            salesBox->addItem(q.value(0).toString());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    salesBox->setCurrentIndex(salesBox->count() > 0 ? 0 : -1);
+}
+
+QString Twork::deviceFilter() const
+{
+    return m_entryMode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" ");
+}
+
+bool Twork::MayChangeDocs() const
+{
+    return (App.UserLevel >= 1 && App.UserLevel <= 3) || m_supervisorUnlock;
+}
+
+// --- modes and buttons
+
+void Twork::SetButtons(int state)
+{
+    m_buttonState = state;
+    const bool entry = state == 1;
+    SpeedButton6->setEnabled(entry);
+    Button88->setEnabled(entry);
+    Button10->setEnabled(entry);
+    for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton2, SpeedButton5, Button12})
+        b->setEnabled(!entry);
+    SpeedButton1->setEnabled(!entry && m_entryMode == QLatin1String("1"));
+    if (entry)
+        lineCommands->hide();
+    setPrintStates();
+}
+
+void Twork::setPrintStates()
+{
+    const PrintStates p = printStatesFor(m_buttonState, m_kind);
+    SpeedButton9->setEnabled(p.invoice);
+    SpeedButton10->setEnabled(p.receipt);
+    SpeedButton7->setEnabled(p.set);
+}
+
+void Twork::InitButtons()
+{
+    m_buttonState = 0;
+    for (QPushButton *b : {SpeedButton2, SpeedButton5, SpeedButton3, SpeedButton4})
+        b->setEnabled(true);
+    SpeedButton1->setEnabled(m_entryMode == QLatin1String("1"));
+    setPrintStates();
+    for (QPushButton *b : {SpeedButton6, Button88, Button10})
+        b->setEnabled(false);
+}
+
+void Twork::SetMode(const QString &mode)
+{
+    DocMode = mode;
+    paint(Shape2, mode == kAdd ? QColor(Qt::blue) : mode == kEdit ? QColor(Qt::green) : QColor(Qt::yellow));
+    paint(ComboBox2, mode == kAdd ? QColor(Qt::white) : QColor(Qt::yellow));
+    // An edited bill keeps its own device.
+    if (mode != kEdit && ComboBox2->count() > 0) {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setCurrentIndex(0);
+    }
+}
+
+void Twork::LockHeaderBoxes() { lockHeaderBoxes(); }
+
+void Twork::UnlockHeaderBoxes() { unlockHeaderBoxes(); }
+
+void Twork::showMainPage()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    ToolBar1->show();
+}
+
+void Twork::SpeedButton1Click()
+{
+    SetMode(kAdd);
+    salesBox->setEditText(QString());
+    clearPartyBoxes();
+    for (QLineEdit *b : {numberBox, dateBox, refBox, dueDateBox})
+        b->clear();
+    ComboBox1->setEditText(QString());
+    DBEdit6->setText(QStringLiteral("0"));
+    UnlockHeaderBoxes();
+    SetButtons(1);
+
+    // A new bill carries nothing of the bill shown before.
+    m_header = DocumentStore::BillHeader{};
+    m_customer = PartnerRecord{};
+    const QString now = dateTimeText(Clock::now());
+    m_header.timeBegin = now;
+    m_header.timeEnd = now;
+    m_header.fgTime = QStringLiteral("1");
+    minutesUsedBox->clear();
+    minutesLeftBox->clear();
+    Table4->clear();
+
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    const QString temp = DocumentNumbers::tempNumber(random);
+    numberBox->setText(temp);
+    m_header.invNo = temp;
+
+    FillDeviceList(QStringLiteral("0"));
+
+    m_totals = DocumentTotals{};
+    m_header.taxRate = m_kind % 2 == 0 ? 7 : 0;
+    m_header.invDate = ThaiDateText(Clock::today());
+    dateBox->setText(m_header.invDate);
+    salesBox->setEditText(App.WorkSaleName);
+    openLines(temp);
+    for (QLabel *l : {Label19, Label55, Label16, Panel3})
+        l->clear();
+    dateBox->setReadOnly(false);
+    numberBox->setReadOnly(true);
+
+    m_header.invType = QString::number(m_kind);
+    m_header.fgOk = 0;
+    m_header.timer = m_settings.text(QStringLiteral("TIMMER"));
+    SpeedButton10->setEnabled(false);
+    ComboBox2->setFocus();
+}
+
+void Twork::SpeedButton4Click()
+{
+    if (!m_hasDoc) {
+        prompts().info(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
+        return;
+    }
+    if (!MayChangeDocs()) {
+        placeSupervisorPanel(QPoint(170, 298));
+        return;
+    }
+    SetButtons(1);
+    SetMode(kEdit);
+    UnlockHeaderBoxes();
+    {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(m_header.accessoryNo);
+    }
+    ComboBox2->setEnabled(false);
+    dateBox->setReadOnly(false);
+    numberBox->setReadOnly(true);
+    custCodeBox->setFocus();
+}
+
+// Back to browsing after a save or an abandoned entry.
+void Twork::leaveEntry()
+{
+    LockHeaderBoxes();
+    ComboBox2->setEnabled(true);
+    Button10->setEnabled(false);
+    lineCommands->show();
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    showMainPage();
+}
+
+void Twork::SpeedButton6Click()
+{
+    const QString shownDevice = m_shownDevice;
+    const QString shownNumber = m_hasDoc ? m_currentDocNo : QString();
+    leaveEntry();
+    SetMode(kNormal);
+    SetButtons(4);
+    if (m_kind == 2)
+        SpeedButton10->setEnabled(true);
+    FillDeviceList(deviceFilter());
+    minutesUsedBox->clear();
+    minutesLeftBox->clear();
+    // The bill shown before the entry, as it is stored.
+    if (!shownNumber.isEmpty()) {
+        {
+            const QSignalBlocker quiet(ComboBox2);
+            ComboBox2->setEditText(shownDevice);
+        }
+        ListDeviceBills(shownDevice, m_entryMode);
+        moveToNumber(shownNumber);
+    } else {
+        ListDeviceBills(ComboBox2->currentText().trimmed(), m_entryMode);
+    }
+    SpeedButton4->setEnabled(billCount() > 0);
+    custCodeBox->setFocus();
+}
+
+// --- the header save
+
+void Twork::UpdateDueDate()
+{
+    QString due = m_header.dueDate;
+    CreditDueDate(m_header.invDate, ComboBox1->currentText(), due);
+    m_header.dueDate = due;
+    dueDateBox->setText(due);
+}
+
+void Twork::ComboBox1Click()
+{
+    if ((DocMode == kAdd || DocMode == kEdit) && !custCodeBox->text().isEmpty())
+        UpdateDueDate();
+    dueDateBox->setFocus();
+}
+
+void Twork::dateBoxExit()
+{
+    if (DocMode != kAdd && DocMode != kEdit)
+        return;
+    m_header.invDate = dateBox->text();
+    UpdateDueDate();
+}
+
+void Twork::salesChosen()
+{
+    m_header.saleName = salesBox->currentText();
+}
+
+void Twork::Button88Click() { SaveHeader(m_entryMode == QLatin1String("0") ? 2 : 1); }
+
+void Twork::Button12Click() { SaveHeader(0); }
+
+void Twork::SaveHeader(int how)
+{
+    const bool closing = how == 0;
+    if (closing) {
+        if (!m_hasDoc || DocMode != kNormal)
+            return;
+        if (!prompts().question(QStringLiteral("ยืนยันการปิดบัญชี ?...")))
+            return;
+    }
+    const bool adding = DocMode == kAdd;
+    // An edit and an account close keep the bill's own device.
+    const QString device = adding ? ComboBox2->currentText().trimmed() : m_header.accessoryNo;
+    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
+                          [this] { showMainPage(); }, ComboBox1))
+        return;
+    if (!IsNumberText(DBEdit6->text())) {
+        DBEdit6->setFocus();
+        return;
+    }
+
+    DocumentNumbers::NewNumber number;
+    if (adding) {
+        number = DocumentNumbers::takeNewNumber(Database1, m_kind, m_prefixes);
+        if (!number.valid) {
+            prompts().info(kSaveRefused);
+            return;
+        }
+        numberBox->setText(number.number);
+    }
+    ComputeTotals();
+
+    DocumentStore::BillHeader h = m_header;
+    h.accessoryNo = device;
+    h.custNo = custCodeBox->text();
+    h.custName = custNameBox->text();
+    h.custCard = m_customer.card;
+    h.custBirth = m_customer.birth;
+    h.saleName = salesBox->currentText();
+    try {
+        h.saleNo = DocumentStore::saleNoByName(Database1, h.saleName);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    h.refOrder = refBox->text();
+    const QString term = ComboBox1->currentText();
+    // A collection state set by the billing window holds while the bill
+    // stays on credit, or stays cash.
+    if (adding || (term == kCash) != (m_header.custCre == kCash))
+        h.fgOk = term == kCash ? 1 : 0;
+    h.custCre = term;
+    h.custDisc = DBEdit6->text().trimmed().toDouble();
+    h.setTotals(m_totals);
+    h.fgBill = 0;
+    if (adding && m_settings.text(QStringLiteral("TIMMER")) == QLatin1String("1")) {
+        const QString now = dateTimeText(Clock::now());
+        h.timeBegin = now;
+        h.timeEnd = now;
+    }
+    const bool writeCash = m_cashPending && m_cashBill == m_header.invNo;
+    h.cash = writeCash ? m_cash : adding ? 0 : m_header.cash;
+    if (DocMode != kNormal) {
+        m_header.invDate = dateBox->text();
+        UpdateDueDate();
+    }
+    h.invDate = m_header.invDate;
+    h.dueDate = m_header.dueDate;
+    h.pBill = BillingKey(h.dueDate, h.custNo);
+
+    QString saved = h.invNo;
+    try {
+        if (adding) {
+            const DocumentStore::SaveResult r = WorkStore::saveNewBill(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h,
+                                                                       number.firstNumber ? number.firstNumberText : QString());
+            if (r.outcome != DocumentStore::Outcome::Done) {
+                prompts().info(kSaveRefused);
+                return;
+            }
+            saved = r.number;
+        } else if (WorkStore::saveBill(Database1, m_kind, h.invNo, h, closing, writeCash) != DocumentStore::Outcome::Done) {
+            prompts().info(kWorkSaveLocked);
+            return;
+        }
+    } catch (const DbError &) {
+        prompts().info(kWorkSaveLocked);
+        return;
+    }
+    if (writeCash)
+        m_cashPending = false;
+
+    m_currentDocNo = saved;
+    App.PrintDocNo = saved;
+    if (closing && m_entryMode == QLatin1String("1"))
+        PrintOnSave(m_settings.text(QStringLiteral("POS_PRINT")));
+    SetButtons(5);
+    if (m_kind == 2)
+        SpeedButton10->setEnabled(true);
+    leaveEntry();
+    if (closing) {
+        minutesUsedBox->clear();
+        minutesLeftBox->clear();
+    }
+    FillDeviceList(deviceFilter());
+    SetMode(kNormal);
+    {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(device);
+    }
+    ListDeviceBills(device, m_entryMode);
+    moveToNumber(saved);
+    try {
+        Label48->setText(DeviceName(device));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+void Twork::ComputeTotals()
+{
+    const double discount = DocMode == kAdd || DocMode == kEdit ? DBEdit6->text().trimmed().toDouble() : m_header.custDisc;
+    try {
+        m_totals = DocumentTotals::compute(DocumentStore::totalsLines(Database1, m_header.invNo, WorkStore::lineTable(m_kind)), m_kind,
+                                           m_typeVat, discount, 0);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    if (DocMode == kNormal)
+        showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+    else
+        showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+}
+
+void Twork::showAmounts(double total, double discount, double tax, double sumTotal)
+{
+    Label55->setText(amountText(total));
+    Label19->setText(amountText(discount));
+    Label16->setText(amountText(tax));
+    Panel3->setText(amountText(sumTotal));
+}
+
+// --- reopen and delete
+
+void Twork::Button13Click()
+{
+    if (!m_hasDoc) {
+        prompts().info(QStringLiteral("ไม่มีรายการให้ปรับสถานะ..."));
+        return;
+    }
+    if (!MayChangeDocs()) {
+        placeSupervisorPanel(QPoint(170, 298));
+        return;
+    }
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(statusPage);
+    if (m_header.fgClear != QLatin1String("0")) {
+        prompts().info(kInUse);
+        return;
+    }
+    if (!prompts().question(QStringLiteral("ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ")))
+        return;
+    const QString number = m_header.invNo;
+    const QString device = m_header.accessoryNo;
+    WorkStore::Reopen outcome;
+    try {
+        outcome = WorkStore::reopen(Database1, m_kind, number);
+    } catch (const DbError &) {
+        prompts().info(kLocked);
+        return;
+    }
+    if (outcome == WorkStore::Reopen::InUse)
+        prompts().info(kInUse);
+    if (outcome != WorkStore::Reopen::Done)
+        return;
+    SetButtons(4);
+    FillDeviceList(deviceFilter());
+    {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(device);
+    }
+    ListDeviceBills(device, m_entryMode);
+    moveToNumber(number);
+}
+
+void Twork::Button24Click() { showMainPage(); }
+
+// --- the supervisor's log-in
+
+void Twork::Button16Click()
+{
+    if (supervisorLogIn(Database1))
+        m_supervisorUnlock = true;
+}
+
+void Twork::Button17Click()
+{
+    m_supervisorUnlock = false;
+    Panel20->hide();
+}
+
+void Twork::Button15Click() { Button17Click(); }
+
+void Twork::SpeedButton3Click() { DeleteDocument(); }
+
+void Twork::DeleteDocument()
+{
+    if (!MayChangeDocs()) {
+        placeSupervisorPanel(QPoint(170, 298));
+        return;
+    }
+    if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ?")))
+        return;
+    const QString number = m_hasDoc ? m_header.invNo : QString();
+    try {
+        if (WorkStore::lineCount(Database1, m_kind, number) > 0) {
+            prompts().info(kHasLines);
+            return;
+        }
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    if (!prompts().question(QStringLiteral("ยืนยันการลบใบสำคัญ .. ")))
+        return;
+    DocumentStore::Outcome outcome;
+    try {
+        WaitCursor wait;
+        outcome = WorkStore::deleteBill(Database1, m_kind, number, m_prefixes);
+    } catch (const DbError &) {
+        prompts().info(kLocked);
+        return;
+    }
+    if (outcome == DocumentStore::Outcome::HasLines) {
+        prompts().info(kHasLines);
+        return;
+    }
+    ListBillsByAccount(m_entryMode == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+    SetButtons(4);
+    FillDeviceList(deviceFilter());
+}
+
+// --- the customer
+
+void Twork::Button10Click()
+{
+    // Opened as the menu opens it: a pick made there stays in the register.
+    salesBox->setFocus();
+    openChild<TRef_Cust_Sql>();
+}
+
+void Twork::Edit2KeyPress()
+{
+    if (DocMode == kNormal)
+        return;
+    const QString code = custCodeBox->text();
+    if (code.isEmpty()) {
+        openCustomerList();
+        return;
+    }
+    if (code == QLatin1String("+"))
+        return;
+    if (!takeCustomer(QStringLiteral("cust_no = :value"), code)) {
+        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+        custCodeBox->clear();
+        custCodeBox->setFocus();
+        return;
+    }
+    Button88->setFocus();
+}
+
+// Reads the first partner matching condition as the bill's customer, with
+// its credit term and the due date it gives.
+bool Twork::takeCustomer(const QString &condition, const QString &value)
+{
+    const bool supplier = m_kind >= 3 && m_kind <= 6;
+    try {
+        QSqlQuery q = Database1.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 1")
+                                         .arg(supplier ? QStringLiteral("supply") : QStringLiteral("customer"), condition),
+                                     {{QStringLiteral(":value"), value}});
+        if (!q.next())
+            return false;
+        m_customer = PartnerRecord::fromRow(q.record());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return false;
+    }
+    ComboBox1->setEditText(m_customer.credit);
+    UpdateDueDate();
+    showParty(m_customer);
+    return true;
+}
+
+// --- the cash page
+
+void Twork::Button20Click()
+{
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(cash);
+    Edit22->setText(QStringLiteral("0"));
+    Edit21->setText(QStringLiteral("0"));
+    changeLabel->setText(QStringLiteral("0"));
+    Edit22->setFocus();
+}
+
+void Twork::Edit21KeyPress()
+{
+    const QString amountText = Edit22->text().trimmed(), receivedText = Edit21->text().trimmed();
+    const double amount = amountText.toDouble(), received = receivedText.toDouble();
+    if (!IsNumberText(amountText) || !IsNumberText(receivedText) || received < amount) {
+        prompts().info(QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง..."));
+        Edit21->setText(QStringLiteral("0.00"));
+        return;
+    }
+    m_cash = received;
+    m_cashBill = m_header.invNo;
+    m_cashPending = true;
+    changeLabel->setText(MobileParts::amountText(received - amount));
+    if (App.UserLevel == 1 || App.UserLevel == 2 || App.UserLevel == 3 || App.UserLevel == 5)
+        CashDrawer::kickAfterPayment(m_settings.text(QStringLiteral("COM_PORT")));
+    Button19->setFocus();
+}
+
+// --- keys
+
+QWidget *Twork::nextInChain(QObject *from) const
+{
+    const bool entering = DocMode == kAdd || DocMode == kEdit;
+    if (QWidget *next = nextHeaderBox(from))
+        return next;
+    const std::pair<QObject *, QWidget *> chain[] = {
+        {DateTimePicker1, TimePicker1}, {TimePicker1, DateTimePicker2}, {DateTimePicker2, TimePicker2}, {Edit22, Edit21},
+    };
+    for (const auto &link : chain) {
+        if (link.first == from)
+            return link.second;
+    }
+    if (from == DBEdit6)
+        return entering ? static_cast<QWidget *>(Button88) : DBEdit6;
+    if (from == TimePicker2)
+        return entering ? static_cast<QWidget *>(Button88) : DateTimePicker1;
+    return nullptr;
+}
+
+bool Twork::eventFilter(QObject *watched, QEvent *event)
+{
+    QObject *box = watched;
+    if (watched == ComboBox1->lineEdit())
+        box = ComboBox1;
+    else if (watched == salesBox->lineEdit())
+        box = salesBox;
+    else if (watched == ComboBox2->lineEdit())
+        box = ComboBox2;
+    else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == DateTimePicker1 || w->parentWidget() == DateTimePicker2))
+        box = w->parentWidget();
+
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return ChildWindow::eventFilter(watched, event);
+        if (box == ComboBox2) {
+            ComboBox2KeyPress();
+            return true;
+        }
+        if (box == ComboBox1) {
+            ComboBox1Click();
+            return true;
+        }
+        if (box == salesBox) {
+            salesChosen();
+            refBox->setFocus();
+            return true;
+        }
+        if (box == custCodeBox) {
+            Edit2KeyPress();
+            return true;
+        }
+        if (box == Edit21) {
+            Edit21KeyPress();
+            return true;
+        }
+        if (box == search->DBGrid4) {
+            search->Button6->setFocus();
+            return true;
+        }
+        if (box == DBGrid1) {
+            Button7->setFocus();
+            return true;
+        }
+        if (box == DBGrid5 || box == DBGrid2) {
+            // Enter walks the line grid's columns, from the sixth back to the first.
+            const QModelIndex at = DBGrid2->currentIndex();
+            const int column = at.isValid() && at.column() < 5 ? at.column() + 1 : 0;
+            DBGrid2->setCurrentIndex(Table4->index(qMax(0, at.row()), column));
+            return true;
+        }
+        if (QWidget *next = nextInChain(box)) {
+            next->setFocus();
+            return true;
+        }
+        return ChildWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn && DocMode == kNormal) {
+        if (box == ComboBox1)
+            dueDateBox->setFocus();
+        else if (box == salesBox)
+            refBox->setFocus();
+    }
+    if (event->type() == QEvent::FocusIn && DocMode != kNormal && box == salesBox)
+        paint(salesBox, Qt::yellow);
+    if (event->type() == QEvent::FocusOut) {
+        if (box == salesBox)
+            paint(salesBox, Qt::white);
+        else if (box == dateBox)
+            dateBoxExit();
+    }
+    return ChildWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,270 @@
+#pragma once
+#include "common/child_window.h"
+#include "common/document_numbers.h"
+#include "common/document_totals.h"
+#include "common/partner_pick.h"
+#include "common/price_level.h"
+#include "common/system_settings.h"
+#include "documents/document_search_page.h"
+#include "documents/document_store.h"
+#include "documents/header_boxes.h"
+#include "documents/supervisor_panel.h"
+#include "layouts/print_request.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimeEdit>
+#include <memory>
+
+class Navigator;
+class ThaiDateEdit;
+
+// The work window: bills the use of a device (a row of the room table,
+// named by its acc_index) under document numbers of kind 1 (or 2 with VAT),
+// optionally timed from the bill's first save, closed by an account close
+// that frees the device and reopened when needed. It exists once; its
+// hidden menu command opens it for new bills.
+class Twork : public ChildWindow, public HeaderBoxes, public SupervisorPanel {
+    Q_OBJECT
+public:
+    explicit Twork(QWidget *parent = nullptr);
+
+    // Tool bar.
+    QWidget *ToolBar1 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
+    QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
+    QPushButton *SpeedButton1 = nullptr;    // "เ&พิ่ม"
+    QPushButton *SpeedButton4 = nullptr;    // "แ&ก้ไข"
+    QPushButton *SpeedButton6 = nullptr;    // "ไ&ม่บันทึก"
+    QPushButton *Button88 = nullptr;        // save
+    QPushButton *SpeedButton3 = nullptr;    // "ลบ"
+    QPushButton *SpeedButton9 = nullptr;    // delivery note or tax invoice
+    QPushButton *SpeedButton10 = nullptr;   // receipt
+    QPushButton *SpeedButton7 = nullptr;    // document set
+    QPushButton *Button12 = nullptr;        // "ปิดบัญชี"
+    QPushButton *Button13 = nullptr;        // "ปรับสถานะ"
+    QPushButton *Button20 = nullptr;        // "รับเงิน"
+    QPushButton *Button23 = nullptr;        // "รับ&เงิน", no action
+    Navigator *DBNavigator1 = nullptr;      // previous and next
+
+    // Pages (tabs hidden).
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;   // main page
+    QWidget *TabSheet2 = nullptr;   // document search
+    QWidget *list_cust = nullptr;   // customer list
+    QWidget *statusPage = nullptr;  // reopen
+    QWidget *cash = nullptr;        // cash page
+    QLabel *loadingPanel = nullptr;
+
+    // Device box and markers (the header boxes are shared; the customer
+    // code box is "Edit2").
+    QLabel *Label63 = nullptr;              // "เลข" + ACCESSORY_NAME
+    QComboBox *ComboBox2 = nullptr;         // device box
+    QLabel *Label48 = nullptr;              // device name
+    QFrame *Shape2 = nullptr;               // mode marker
+    QFrame *Shape6 = nullptr;               // account marker
+
+    // The inner pages: timing or brand.
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *timingPage = nullptr;
+    QWidget *brandPage = nullptr;
+    QLabel *brandPicture = nullptr;
+    ThaiDateEdit *DateTimePicker1 = nullptr;   // "วันที่ Check In"
+    QTimeEdit *TimePicker1 = nullptr;
+    ThaiDateEdit *DateTimePicker2 = nullptr;   // "วันที่ Check Out"
+    QTimeEdit *TimePicker2 = nullptr;
+    QPlainTextEdit *timingMemo = nullptr;      // "หมายเหตุ"
+    // The minutes used and left; no control shows them.
+    QWidget *minutesPanel = nullptr;
+    QLineEdit *minutesUsedBox = nullptr;
+    QLineEdit *minutesLeftBox = nullptr;
+
+    // Lines and totals.
+    QTableView *DBGrid5 = nullptr;            // under "รายการอุปกรณื"
+    QTableView *DBGrid2 = nullptr;            // the line grid
+    QSqlQueryModel *Table4 = nullptr;
+    QWidget *lineCommands = nullptr;
+    QPushButton *BitBtn1 = nullptr;   // "เพิ่&ม"
+    QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
+    QPushButton *BitBtn2 = nullptr;   // "ลบ"
+    QFrame *Shape3 = nullptr;         // line-mode marker
+    QLabel *Label55 = nullptr;
+    QLabel *discountTotalCaption = nullptr;
+    QLabel *Label19 = nullptr;
+    QLabel *taxCaption = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *taxUnit = nullptr;
+    QLabel *Panel3 = nullptr;
+    QWidget *grandTotalPanel = nullptr;
+
+    // The supervisor log-in panel is shared.
+
+    // Search page (shared with the document window).
+    std::unique_ptr<DocumentSearchPage> search;
+
+    // Customer list page.
+    QGroupBox *RadioGroup2 = nullptr;   // "ค้นหาโดย": "รหัส", "ชื่อ"
+    QButtonGroup *custChoice = nullptr;
+    QLineEdit *Edit26 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QSqlQueryModel *custList = nullptr;
+    QPushButton *Button7 = nullptr;     // "ใช้ข้อมูลนี้"
+    QPushButton *Button3 = nullptr;     // "ยกเลิก"
+
+    // Status page.
+    QLabel *statusLabel = nullptr;
+    QPushButton *Button24 = nullptr;    // "กลับหน้าหลัก"
+
+    // Cash page.
+    QLineEdit *Edit22 = nullptr;        // amount
+    QLineEdit *Edit21 = nullptr;        // received
+    QLabel *changeLabel = nullptr;
+    QPushButton *Button19 = nullptr;    // "จบการรับเงิน "
+    QPushButton *Button18 = nullptr;    // "กลับหน้าหลัก"
+
+    // "normal", "add" or "edit".
+    QString DocMode = QStringLiteral("normal");
+
+    int kind() const { return m_kind; }
+    QString entryMode() const { return m_entryMode; }
+    QString head() const { return m_head; }
+    const SystemSettings &settings() const { return m_settings; }
+    const DocumentStore::BillHeader &header() const { return m_header; }
+    bool hasDocument() const { return m_hasDoc; }
+    const PartnerRecord &customer() const { return m_customer; }
+    const DocumentTotals &totals() const { return m_totals; }
+    int billCount() const { return m_billList->rowCount(); }
+    int billRow() const { return m_billRow; }
+    bool MayChangeDocs() const;
+    void setSupervisorUnlock(bool on) { m_supervisorUnlock = on; }
+
+    void UpdateDueDate();
+
+public slots:
+    void SpeedButton2Click();   // quit
+    void SpeedButton1Click();   // new bill
+    void SpeedButton4Click();   // edit
+    void SpeedButton6Click();   // abandon
+    void Button88Click();       // save
+    void Button12Click();       // account close
+    void Button13Click();       // reopen
+    void SpeedButton3Click();   // delete
+    void Button10Click();       // customer register
+    void Button24Click();       // back from the status page
+    void Button20Click();       // cash page
+    void Edit21KeyPress();      // Enter in the received box
+    // Supervisor log-in.
+    void Button16Click();
+    void Button17Click();
+    void Button15Click();
+    // Printing.
+    void SpeedButton9Click();   // delivery note or tax invoice
+    void SpeedButton10Click();  // receipt
+    void SpeedButton7Click();   // document set
+    void PrintOnSave(const QString &posPrint);
+    void ComboBox1Click();      // credit term
+    void ComboBox2Click();      // device chosen
+    void ComboBox2KeyPress();   // Enter in the device box
+    void Edit2KeyPress();       // Enter in the customer code box
+    void dateBoxExit();
+    void salesChosen();
+    // Search page.
+    void SpeedButton5Click();
+    void RadioGroup3Click();
+    void RadioGroup4Click();
+    void Edit15KeyPress();
+    void DBGrid4CellClick();
+    void Button6Click();
+    // Customer list page.
+    void RadioGroup2Click();
+    void Edit26KeyPress();
+    void DBGrid1CellClick();
+    void Button7Click();
+    void Button3Click();
+    // Bill list.
+    void priorBill();
+    void nextBill();
+
+    void SetButtons(int state);
+    void InitButtons();
+    void SetMode(const QString &mode);
+    void LockHeaderBoxes();
+    void UnlockHeaderBoxes();
+
+    void FillDeviceList(const QString &filter);
+    QString DeviceName(const QString &device) const;
+    void ListDeviceBills(const QString &device, const QString &filter);
+    void ListBillsByAccount(const QString &filter);
+    void ShowPickedBill(const QString &docNo);
+    void Data_MasterDataChange();
+    void ShowHeader();
+    void ComputeTotals();
+    // 0 account close, 1 save, 2 save keeping the account state.
+    void SaveHeader(int how);
+    void DeleteDocument();
+
+protected:
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PrintRequest printRequest(int kind, int subKind, PrintAction action) const;
+    void buildToolBar();
+    void buildMainPage();
+    void buildSearchPage();
+    void buildCustomerPage();
+    void buildStatusPage();
+    void buildCashPage();
+    void showKindCaptions();
+    void setPrintStates();
+    void fillSalesBox();
+    QString deviceFilter() const;
+    void showMainPage();
+    void showAmounts(double total, double discount, double tax, double sumTotal);
+    void showAccountMark(const QString &clearFlag);
+    void showMinutes();
+    void openLines(const QString &docNo);
+    void setBillList(QSqlQuery &&q);
+    void moveToBill(int row);
+    void moveToNumber(const QString &docNo);
+    void leaveEntry();
+    bool takeCustomer(const QString &sql, const QString &value);
+    void openCustomerList();
+    QWidget *nextInChain(QObject *from) const;
+
+    int m_kind = 1;
+    QString m_entryMode = QStringLiteral("1");
+    SystemSettings m_settings;
+    DocumentNumbers::Prefixes m_prefixes;
+    QString m_head;
+    QString m_typeVat;
+    PriceThresholds m_thresholds;
+    bool m_supervisorUnlock = false;
+    int m_buttonState = 0;
+    bool m_printShown[3] = {true, true, true};   // by kind: delivery, receipt, set
+
+    DocumentStore::BillHeader m_header;
+    bool m_hasDoc = false;
+    QString m_currentDocNo;
+    QString m_shownDevice;   // the device of the bill shown
+    PartnerRecord m_customer;
+    DocumentTotals m_totals;
+    QSqlQueryModel *m_billList = nullptr;
+    int m_billRow = -1;
+
+    // The amount last accepted on the cash page and the bill it was taken for.
+    double m_cash = 0;
+    QString m_cashBill;
+    bool m_cashPending = false;
+};

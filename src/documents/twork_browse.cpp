@@ -1,0 +1,360 @@
+#include "documents/twork.h"
+
+#include "common/app_state.h"
+#include "documents/tmobile_parts.h"
+#include "documents/work_store.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
+#include "registers/navigator.h"
+#include "registers/register_boxes.h"
+
+#include <QSqlError>
+
+// The devices, their bills, the bill shown, the search and customer pages.
+
+using namespace MobileParts;
+
+// --- devices
+
+void Twork::FillDeviceList(const QString &filter)
+{
+    const bool exact = filter == QLatin1String("0") || filter == QLatin1String("1");
+    const QString where = exact ? QStringLiteral("fg_use = :flag") : QStringLiteral("(fg_use IS NULL OR fg_use <> :flag)");
+    const QSignalBlocker quiet(ComboBox2);
+    ComboBox2->clear();
+    try {
+        QSqlQuery q = Database1.exec(QStringLiteral("SELECT acc_index FROM accessory WHERE %1 ORDER BY acc_index").arg(where),
+                                     {{QStringLiteral(":flag"), exact ? filter : QStringLiteral("2")}});
+        while (q.next())
+            ComboBox2->addItem(q.value(0).toString());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    if (ComboBox2->count() > 0)
+        ComboBox2->setCurrentIndex(0);
+    else
+        ComboBox2->setEditText(QString());
+}
+
+QString Twork::DeviceName(const QString &device) const { return WorkStore::deviceName(Database1, device); }
+
+void Twork::ComboBox2Click()
+{
+    const QString device = ComboBox2->currentText();
+    ListDeviceBills(device.trimmed(), m_entryMode);
+    try {
+        Label48->setText(DeviceName(device.trimmed()));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+void Twork::ComboBox2KeyPress() { ListDeviceBills(ComboBox2->currentText().trimmed(), m_entryMode); }
+
+// --- bill lists
+
+void Twork::setBillList(QSqlQuery &&q)
+{
+    if (!q.exec()) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    m_billList->setQuery(std::move(q));
+    while (m_billList->canFetchMore())
+        m_billList->fetchMore();
+    moveToBill(billCount() - 1);
+}
+
+void Twork::ListDeviceBills(const QString &device, const QString &filter)
+{
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE substr(inv_no, 1, 5) = :head AND %2"
+                             " AND accessory_no = :device AND %3 ORDER BY inv_no")
+                  .arg(WorkStore::headerTable(m_kind),
+                       filter == QLatin1String("1") ? QStringLiteral("fg_clear = '1'") : QStringLiteral("fg_clear <> '2'"),
+                       WorkStore::workBillsOnly()));
+    q.bindValue(QStringLiteral(":head"), m_head);
+    q.bindValue(QStringLiteral(":device"), device);
+    setBillList(std::move(q));
+}
+
+void Twork::ListBillsByAccount(const QString &filter)
+{
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE substr(inv_no, 1, 5) = :head AND fg_clear = :state"
+                             " AND %2 ORDER BY inv_no")
+                  .arg(WorkStore::headerTable(m_kind), WorkStore::workBillsOnly()));
+    q.bindValue(QStringLiteral(":head"), m_head);
+    q.bindValue(QStringLiteral(":state"), filter == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+    setBillList(std::move(q));
+}
+
+void Twork::ShowPickedBill(const QString &docNo)
+{
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM invoice WHERE inv_no = :no ORDER BY inv_no"));
+    q.bindValue(QStringLiteral(":no"), docNo);
+    setBillList(std::move(q));
+}
+
+void Twork::moveToBill(int row)
+{
+    m_billRow = billCount() == 0 ? -1 : qBound(0, row, billCount() - 1);
+    DBNavigator1->setPosition(m_billRow, billCount());
+    Data_MasterDataChange();
+}
+
+void Twork::moveToNumber(const QString &docNo)
+{
+    for (int row = 0; row < billCount(); ++row) {
+        if (m_billList->index(row, 0).data().toString().compare(docNo, Qt::CaseInsensitive) == 0) {
+            if (row != m_billRow)
+                moveToBill(row);
+            return;
+        }
+    }
+}
+
+void Twork::priorBill() { moveToBill(m_billRow - 1); }
+void Twork::nextBill() { moveToBill(m_billRow + 1); }
+
+void Twork::openLines(const QString &docNo)
+{
+    QSqlQuery q(Database1.handle());
+    q.prepare(QStringLiteral("SELECT pro_no, pro_name, cut_stock, pro_qty, pro_unit, unit_price, discount, price, warn_date, attrib2,"
+                             " attrib, auto, inv_no, earn, v_status, s_price, fg_bill, p_bill, tax_rate, stk_post"
+                             " FROM %1 WHERE inv_no = :no ORDER BY auto")
+                  .arg(WorkStore::lineTable(m_kind)));
+    q.bindValue(QStringLiteral(":no"), docNo);
+    if (!q.exec()) {
+        prompts().error(q.lastError().text());
+        return;
+    }
+    Table4->setQuery(std::move(q));
+    while (Table4->canFetchMore())
+        Table4->fetchMore();
+    static const char *const kTitles[] = {"รหัสสินค้า", "ชื่อสินค้า", "S",          "จำนวน",        "หน่วยนับ",      "ราคา/หน่วย",
+                                          "ลด%",       "เป็นเงิน",  "ระยะประกัน", "รายละเอียด 2", "รายละเอียด / SN"};
+    for (int i = 0; i < 11; ++i)
+        Table4->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(kTitles[i]));
+    for (QTableView *grid : {DBGrid5, DBGrid2}) {
+        for (int column = 8; column < Table4->columnCount(); ++column)
+            grid->setColumnHidden(column, true);
+    }
+}
+
+// --- the bill shown
+
+void Twork::showAccountMark(const QString &clearFlag)
+{
+    paint(Shape6, clearFlag == QLatin1String("0") ? QColor(Qt::green) : clearFlag == QLatin1String("1") ? QColor(Qt::red) : QColor(Qt::white));
+}
+
+void Twork::Data_MasterDataChange()
+{
+    if (DocMode != kNormal)
+        return;
+    const bool any = billCount() > 0;
+    const QString number = any ? m_billList->index(m_billRow, 0).data().toString() : QString();
+    bool found = false;
+    try {
+        m_header = any ? WorkStore::bill(Database1, m_kind, number, &found) : DocumentStore::BillHeader{};
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        m_header = DocumentStore::BillHeader{};
+    }
+    m_hasDoc = found;
+    setStoredText(numberBox, m_header.invNo);
+    openLines(m_header.invNo);
+    showAccountMark(m_header.fgClear);
+    const bool existing = m_entryMode == QLatin1String("0");
+    SpeedButton9->setVisible(existing && m_printShown[0]);
+    SpeedButton10->setVisible(existing && m_printShown[1]);
+    SpeedButton7->setVisible(existing && m_printShown[2]);
+    Button12->setEnabled(m_hasDoc && m_buttonState != 1);
+    if (!m_hasDoc) {
+        Button3->setEnabled(false);
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(QString());
+    } else {
+        Button3->setEnabled(true);
+    }
+
+    // The bill keeps its own customer; the register gives the particulars
+    // stored with the code now.
+    m_customer = PartnerRecord{};
+    m_customer.code = m_header.custNo;
+    m_customer.name = m_header.custName;
+    m_customer.card = m_header.custCard;
+    m_customer.birth = m_header.custBirth;
+    if (m_hasDoc) {
+        const bool supplier = m_kind >= 3 && m_kind <= 6;
+        try {
+            QSqlQuery s = Database1.exec(QStringLiteral("SELECT sale_no, sale_name FROM sale WHERE sale_no = :no"),
+                                         {{QStringLiteral(":no"), m_header.saleNo}});
+            if (s.next()) {
+                m_header.saleNo = s.value(0).toString();
+                m_header.saleName = s.value(1).toString();
+            }
+            QSqlQuery c = Database1.exec(QStringLiteral("SELECT * FROM %1 WHERE cust_no = :no LIMIT 1")
+                                             .arg(supplier ? QStringLiteral("supply") : QStringLiteral("customer")),
+                                         {{QStringLiteral(":no"), m_header.custNo}});
+            if (c.next()) {
+                m_customer = PartnerRecord::fromRow(c.record());
+                m_customer.name = m_header.custName;
+            }
+            Label48->setText(DeviceName(m_header.accessoryNo));
+            m_shownDevice = m_header.accessoryNo;
+        } catch (const DbError &e) {
+            prompts().error(e.message());
+        }
+    }
+    ComputeTotals();
+    ShowHeader();
+    const bool vat = m_kind % 2 == 0;
+    for (QLabel *l : {taxCaption, Label16, taxUnit})
+        l->setVisible(vat && m_kind <= 4);
+    showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+    m_currentDocNo = m_header.invNo;
+    App.PrintDocNo = m_currentDocNo;
+}
+
+void Twork::showMinutes()
+{
+    const QDateTime now = Clock::now();
+    const auto minutes = [&now](const QString &stored) {
+        const QDateTime t = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const qint64 m = t.isValid() ? qAbs(t.secsTo(now)) / 60 : 0;
+        return m == 0 ? QString() : QLocale(QLocale::English).toString(m);
+    };
+    minutesUsedBox->setText(minutes(m_header.timeBegin));
+    minutesLeftBox->setText(minutes(m_header.timeEnd));
+}
+
+void Twork::ShowHeader()
+{
+    if (m_hasDoc) {
+        const QSignalBlocker quiet(ComboBox2);
+        ComboBox2->setEditText(m_header.accessoryNo);
+        App.PrintRoomNo = m_header.accessoryNo;
+    } else {
+        App.PrintRoomNo.clear();
+    }
+    if (m_hasDoc)
+        showMinutes();
+    setStoredText(numberBox, m_header.invNo);
+    setStoredText(dateBox, m_header.invDate);
+    ComboBox1->setEditText(m_header.custCre);
+    {
+        const QSignalBlocker quiet(salesBox);
+        salesBox->setEditText(m_header.saleName);
+    }
+    dueDateBox->setText(m_header.dueDate);
+    setStoredText(refBox, m_header.refOrder);
+    showParty(m_customer);
+    if (DocMode == kNormal)
+        DBEdit6->setText(editText(m_header.custDisc));
+}
+
+// --- the search page
+
+void Twork::SpeedButton5Click()
+{
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(TabSheet2);
+    search->start(m_entryMode == QLatin1String("1"));
+    RadioGroup3Click();
+}
+
+void Twork::RadioGroup3Click() { search->refresh(Database1, WorkStore::headerTable(m_kind), m_head, WorkStore::workBillsOnly()); }
+
+void Twork::RadioGroup4Click() { RadioGroup3Click(); }
+
+void Twork::Edit15KeyPress() { search->locate(); }
+
+void Twork::DBGrid4CellClick() { search->cellClick(); }
+
+void Twork::Button6Click()
+{
+    QString number, device;
+    const bool any = search->chosen(number, device);
+    showMainPage();
+    if (any) {
+        search->Edit15->setText(number);
+        {
+            const QSignalBlocker quiet(ComboBox2);
+            ComboBox2->setEditText(device);
+        }
+        ShowPickedBill(number);
+    }
+    search->model->clear();
+}
+
+// --- the customer list page
+
+void Twork::openCustomerList()
+{
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(list_cust);
+    const bool byName = custChoice->checkedId() == 1;
+    QSqlQuery q(Database1.handle());
+    if (!q.exec(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")
+                    .arg(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no")))) {
+        prompts().error(q.lastError().text());
+    } else {
+        custList->setQuery(std::move(q));
+        while (custList->canFetchMore())
+            custList->fetchMore();
+    }
+    Edit26->setFocus();
+}
+
+void Twork::RadioGroup2Click()
+{
+    Edit26->clear();
+    Edit26->setFocus();
+}
+
+void Twork::Edit26KeyPress()
+{
+    const bool byName = custChoice->checkedId() == 1;
+    const QModelIndexList hits =
+        custList->match(custList->index(0, byName ? 1 : 0), Qt::DisplayRole, Edit26->text(), 1,
+                        byName ? Qt::MatchStartsWith | Qt::MatchCaseSensitive : Qt::MatchFixedString);
+    if (hits.isEmpty())
+        return;
+    DBGrid1->setCurrentIndex(hits.first());
+    Edit26->setText(hits.first().data().toString());
+    Button7->setFocus();
+}
+
+void Twork::DBGrid1CellClick()
+{
+    const int row = DBGrid1->currentIndex().row();
+    if (row >= 0)
+        Edit26->setText(custList->index(row, custChoice->checkedId() == 1 ? 1 : 0).data().toString());
+}
+
+void Twork::Button7Click()
+{
+    showMainPage();
+    const bool byName = custChoice->checkedId() == 1;
+    // The name is matched as typed: its wildcard characters stand for themselves.
+    QString text = Edit26->text();
+    if (byName)
+        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    if (!takeCustomer(byName ? QStringLiteral("cust_name LIKE :value ESCAPE '\\'") : QStringLiteral("cust_no = :value"), text)) {
+        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+        custCodeBox->clear();
+        custCodeBox->setFocus();
+        return;
+    }
+    refBox->clear();
+    Button88->setFocus();
+}
+
+void Twork::Button3Click()
+{
+    showMainPage();
+    custCodeBox->setFocus();
+}

@@ -1,0 +1,326 @@
+#include "documents/twork.h"
+
+#include "documents/tmobile_parts.h"
+#include "platform/thai_date_edit.h"
+#include "registers/navigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The work window's widgets, built once; the handlers live beside.
+
+using namespace MobileParts;
+
+namespace {
+
+QFrame *makeShape(const QString &name, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFixedSize(16, 16);
+    f->setFrameShape(QFrame::Box);
+    return f;
+}
+
+// The two line grids show the same columns; the last three are hidden.
+void setLineColumns(QTableView *grid)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int column = 8; column < 11; ++column)
+        grid->setColumnHidden(column, true);
+}
+
+} // namespace
+
+Twork::Twork(QWidget *parent) : ChildWindow(parent)
+{
+    setObjectName(QStringLiteral("work"));
+    m_billList = new QSqlQueryModel(this);
+    auto *outer = new QVBoxLayout(this);
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    outer->addWidget(ToolBar1);
+    buildToolBar();
+
+    loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), this);
+    outer->addWidget(loadingPanel);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->hide();
+    outer->addWidget(PageControl1, 1);
+    const auto page = [this](QWidget *&w, const char *name) {
+        w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        PageControl1->addTab(w, QLatin1String(name));
+    };
+    page(TabSheet1, "TabSheet1");
+    page(TabSheet2, "TabSheet2");
+    page(list_cust, "list_cust");
+    page(statusPage, "statusPage");
+    page(cash, "cash");
+
+    buildMainPage();
+    buildSearchPage();
+    buildCustomerPage();
+    buildStatusPage();
+    buildCashPage();
+    makeSupervisorPanel(this);
+    connect(Button16, &QPushButton::clicked, this, &Twork::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &Twork::Button17Click);
+    connect(Button15, &QPushButton::clicked, this, &Twork::Button15Click);
+}
+
+void Twork::buildToolBar()
+{
+    auto *h = new QHBoxLayout(ToolBar1);
+    h->setContentsMargins(0, 0, 0, 0);
+    SpeedButton2 = makeButton(QStringLiteral("เ&ลิก"), QStringLiteral("SpeedButton2"), ToolBar1);
+    SpeedButton5 = makeButton(QStringLiteral("ค้นหา"), QStringLiteral("SpeedButton5"), ToolBar1);
+    SpeedButton1 = makeButton(QStringLiteral("เ&พิ่ม"), QStringLiteral("SpeedButton1"), ToolBar1);
+    SpeedButton4 = makeButton(QStringLiteral("แ&ก้ไข"), QStringLiteral("SpeedButton4"), ToolBar1);
+    SpeedButton6 = makeButton(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("SpeedButton6"), ToolBar1);
+    Button88 = makeButton(QStringLiteral("บัน&ทึก / เริ่มจับเวลา"), QStringLiteral("Button88"), ToolBar1);
+    SpeedButton3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("SpeedButton3"), ToolBar1);
+    SpeedButton9 = makeButton(QStringLiteral("ใบส่งของ"), QStringLiteral("SpeedButton9"), ToolBar1);
+    SpeedButton10 = makeButton(QStringLiteral("ใบเสร็จ"), QStringLiteral("SpeedButton10"), ToolBar1);
+    SpeedButton7 = makeButton(QStringLiteral("เอกสาร&ชุด"), QStringLiteral("SpeedButton7"), ToolBar1);
+    Button12 = makeButton(QStringLiteral("ปิดบัญชี"), QStringLiteral("Button12"), ToolBar1);
+    Button13 = makeButton(QStringLiteral("ปรับสถานะ"), QStringLiteral("Button13"), ToolBar1);
+    Button20 = makeButton(QStringLiteral("รับเงิน"), QStringLiteral("Button20"), ToolBar1);
+    Button23 = makeButton(QStringLiteral("รับ&เงิน"), QStringLiteral("Button23"), ToolBar1);
+    DBNavigator1 = new Navigator(ToolBar1);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->firstButton->hide();
+    DBNavigator1->lastButton->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton6,
+                                                       Button88, SpeedButton3, SpeedButton9, SpeedButton10, SpeedButton7,
+                                                       Button12, Button13, Button20, Button23, DBNavigator1})
+        h->addWidget(w);
+    h->addStretch();
+
+    connect(SpeedButton2, &QPushButton::clicked, this, &Twork::SpeedButton2Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &Twork::SpeedButton5Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Twork::SpeedButton1Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &Twork::SpeedButton4Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &Twork::SpeedButton6Click);
+    connect(Button88, &QPushButton::clicked, this, &Twork::Button88Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Twork::SpeedButton3Click);
+    connect(Button12, &QPushButton::clicked, this, &Twork::Button12Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &Twork::SpeedButton9Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &Twork::SpeedButton10Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Twork::SpeedButton7Click);
+    connect(Button13, &QPushButton::clicked, this, &Twork::Button13Click);
+    connect(DBNavigator1, &Navigator::prior, this, &Twork::priorBill);
+    connect(DBNavigator1, &Navigator::next, this, &Twork::nextBill);
+}
+
+void Twork::buildMainPage()
+{
+    auto *v = new QVBoxLayout(TabSheet1);
+
+    auto *deviceRow = new QHBoxLayout;
+    Label63 = makeLabel(QStringLiteral("เลข"), QStringLiteral("Label63"), TabSheet1);
+    ComboBox2 = new QComboBox(TabSheet1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->setMinimumWidth(120);
+    Label48 = makeLabel(QString(), QStringLiteral("Label48"), TabSheet1);
+    Shape2 = makeShape(QStringLiteral("Shape2"), TabSheet1);
+    Shape6 = makeShape(QStringLiteral("Shape6"), TabSheet1);
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape2, Label63, ComboBox2, Label48, Shape6})
+        deviceRow->addWidget(w);
+    deviceRow->addStretch();
+    v->addLayout(deviceRow);
+
+    auto *body = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    int row = 0;
+    buildDocumentBoxes(TabSheet1, grid, row);
+    refLabel->setText(QStringLiteral("อ้างถึงใบสั่งซื้อ"));
+    buildPartyBoxes(TabSheet1, grid, row, QStringLiteral("Edit2"));
+    custCodeBox->setToolTip(QStringLiteral("+ Enter เพิ่มลูกค้าใหม่"));
+    body->addLayout(grid, 1);
+
+    PageControl2 = new QTabWidget(TabSheet1);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->tabBar()->hide();
+    timingPage = new QWidget;
+    timingPage->setObjectName(QStringLiteral("timingPage"));
+    brandPage = new QWidget;
+    brandPage->setObjectName(QStringLiteral("brandPage"));
+    PageControl2->addTab(timingPage, QStringLiteral("timingPage"));
+    PageControl2->addTab(brandPage, QStringLiteral("brandPage"));
+    auto *bl = new QVBoxLayout(brandPage);
+    brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
+    bl->addWidget(brandPicture);
+    auto *tl = new QGridLayout(timingPage);
+    DateTimePicker1 = new ThaiDateEdit(timingPage);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    TimePicker1 = new QTimeEdit(timingPage);
+    TimePicker1->setObjectName(QStringLiteral("TimePicker1"));
+    DateTimePicker2 = new ThaiDateEdit(timingPage);
+    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
+    TimePicker2 = new QTimeEdit(timingPage);
+    TimePicker2->setObjectName(QStringLiteral("TimePicker2"));
+    timingMemo = new QPlainTextEdit(timingPage);
+    timingMemo->setObjectName(QStringLiteral("timingMemo"));
+    timingMemo->setMaximumHeight(60);
+    tl->addWidget(makeLabel(QStringLiteral("วันที่ Check In"), QString(), timingPage), 0, 0);
+    tl->addWidget(DateTimePicker1, 0, 1);
+    tl->addWidget(TimePicker1, 0, 2);
+    tl->addWidget(makeLabel(QStringLiteral("วันที่ Check Out"), QString(), timingPage), 1, 0);
+    tl->addWidget(DateTimePicker2, 1, 1);
+    tl->addWidget(TimePicker2, 1, 2);
+    tl->addWidget(makeLabel(QStringLiteral("หมายเหตุ"), QString(), timingPage), 2, 0);
+    tl->addWidget(timingMemo, 2, 1, 1, 2);
+    minutesPanel = new QWidget(TabSheet1);
+    minutesPanel->setObjectName(QStringLiteral("minutesPanel"));
+    auto *ml = new QHBoxLayout(minutesPanel);
+    minutesUsedBox = makeBox(QStringLiteral("minutesUsedBox"), minutesPanel);
+    minutesLeftBox = makeBox(QStringLiteral("minutesLeftBox"), minutesPanel);
+    ml->addWidget(minutesUsedBox);
+    ml->addWidget(minutesLeftBox);
+    minutesPanel->hide();
+    body->addWidget(PageControl2);
+    v->addLayout(body);
+
+    // The first grid and its three buttons do nothing but show the lines.
+    auto *deviceLines = new QHBoxLayout;
+    deviceLines->addWidget(makeLabel(QStringLiteral("รายการอุปกรณื"), QStringLiteral("deviceLinesLabel"), TabSheet1));
+    for (const char *caption : {"เพิ่&ม", "แก้ไ&ข", "ลบ"})
+        deviceLines->addWidget(makeButton(QString::fromUtf8(caption), QString(), TabSheet1));
+    deviceLines->addStretch();
+    v->addLayout(deviceLines);
+    Table4 = new QSqlQueryModel(this);
+    DBGrid5 = makeGrid(QStringLiteral("DBGrid5"), Table4, TabSheet1);
+    v->addWidget(DBGrid5, 1);
+
+    lineCommands = new QWidget(TabSheet1);
+    lineCommands->setObjectName(QStringLiteral("lineCommands"));
+    auto *lc = new QHBoxLayout(lineCommands);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(makeLabel(QStringLiteral("รายการสินค้า/บริการ"), QString(), lineCommands));
+    Shape3 = makeShape(QStringLiteral("Shape3"), lineCommands);
+    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
+        lc->addWidget(w);
+    lc->addStretch();
+    v->addWidget(lineCommands);
+    DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
+    v->addWidget(DBGrid2, 1);
+    paint(Shape3, Qt::yellow);
+
+    grandTotalPanel = new QWidget(TabSheet1);
+    grandTotalPanel->setObjectName(QStringLiteral("grandTotalPanel"));
+    auto *totals = new QHBoxLayout(grandTotalPanel);
+    Label55 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label55"), grandTotalPanel);
+    discountTotalCaption = makeLabel(QStringLiteral("ลดรวม"), QStringLiteral("discountTotalCaption"), grandTotalPanel);
+    Label19 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label19"), grandTotalPanel);
+    taxCaption = makeLabel(QStringLiteral("ภาษี"), QStringLiteral("taxCaption"), grandTotalPanel);
+    Label16 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label16"), grandTotalPanel);
+    taxUnit = makeLabel(QStringLiteral("บาท"), QStringLiteral("taxUnit"), grandTotalPanel);
+    Panel3 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Panel3"), grandTotalPanel);
+    totals->addStretch();
+    totals->addWidget(makeLabel(QStringLiteral("รวม"), QString(), grandTotalPanel));
+    for (QWidget *w : std::initializer_list<QWidget *>{Label55, discountTotalCaption, Label19, taxCaption, Label16, taxUnit})
+        totals->addWidget(w);
+    totals->addWidget(makeLabel(QStringLiteral("รวมสุทธิ"), QString(), grandTotalPanel));
+    totals->addWidget(Panel3);
+    v->addWidget(grandTotalPanel);
+
+    connect(Button10, &QPushButton::clicked, this, &Twork::Button10Click);
+    connect(ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
+    connect(salesBox, &QComboBox::activated, this, [this](int) { salesChosen(); });
+    connect(Button20, &QPushButton::clicked, this, &Twork::Button20Click);
+    for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox, DBEdit6,
+                                                       custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox,
+                                                       ComboBox2, DateTimePicker1, TimePicker1, DateTimePicker2, TimePicker2,
+                                                       DBGrid5, DBGrid2})
+        o->installEventFilter(this);
+    for (QWidget *w : {ComboBox1->lineEdit(), salesBox->lineEdit(), ComboBox2->lineEdit()})
+        w->installEventFilter(this);
+    setLineColumns(DBGrid5);
+    setLineColumns(DBGrid2);
+}
+
+void Twork::buildSearchPage()
+{
+    search = std::make_unique<DocumentSearchPage>(TabSheet2, 0);
+    connect(search->accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
+    connect(search->fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
+    connect(search->Edit15, &QLineEdit::returnPressed, this, &Twork::Edit15KeyPress);
+    connect(search->DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
+    connect(search->Button6, &QPushButton::clicked, this, &Twork::Button6Click);
+    search->DBGrid4->installEventFilter(this);
+}
+
+void Twork::buildCustomerPage()
+{
+    auto *v = new QVBoxLayout(list_cust);
+    auto *top = new QHBoxLayout;
+    RadioGroup2 = makeRadioGroup(QStringLiteral("ค้นหาโดย"), QStringLiteral("RadioGroup2"), {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")},
+                                 custChoice, list_cust);
+    setChoice(custChoice, 0);
+    Edit26 = makeBox(QStringLiteral("Edit26"), list_cust);
+    top->addWidget(RadioGroup2);
+    top->addWidget(Edit26, 1);
+    v->addLayout(top);
+    custList = new QSqlQueryModel(this);
+    DBGrid1 = makeGrid(QStringLiteral("DBGrid1"), custList, list_cust);
+    v->addWidget(DBGrid1, 1);
+    auto *bar = new QHBoxLayout;
+    Button7 = makeButton(QStringLiteral("ใช้ข้อมูลนี้"), QStringLiteral("Button7"), list_cust);
+    Button3 = makeButton(QStringLiteral("ยกเลิก"), QStringLiteral("Button3"), list_cust);
+    bar->addStretch();
+    bar->addWidget(Button7);
+    bar->addWidget(Button3);
+    v->addLayout(bar);
+    connect(custChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
+    connect(Edit26, &QLineEdit::returnPressed, this, &Twork::Edit26KeyPress);
+    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid1CellClick(); });
+    connect(Button7, &QPushButton::clicked, this, &Twork::Button7Click);
+    connect(Button3, &QPushButton::clicked, this, &Twork::Button3Click);
+    DBGrid1->installEventFilter(this);
+}
+
+void Twork::buildStatusPage()
+{
+    auto *v = new QVBoxLayout(statusPage);
+    statusLabel = makeLabel(QStringLiteral("ปรับสถานะ"), QStringLiteral("statusLabel"), statusPage);
+    v->addWidget(statusLabel);
+    v->addStretch();
+    Button24 = makeButton(QStringLiteral("กลับหน้าหลัก"), QStringLiteral("Button24"), statusPage);
+    v->addWidget(Button24);
+    connect(Button24, &QPushButton::clicked, this, &Twork::Button24Click);
+}
+
+void Twork::buildCashPage()
+{
+    auto *g = new QGridLayout(cash);
+    Edit22 = makeBox(QStringLiteral("Edit22"), cash);
+    Edit21 = makeBox(QStringLiteral("Edit21"), cash);
+    changeLabel = makeLabel(QStringLiteral("0"), QStringLiteral("changeLabel"), cash);
+    Button19 = makeButton(QStringLiteral("จบการรับเงิน "), QStringLiteral("Button19"), cash);
+    Button18 = makeButton(QStringLiteral("กลับหน้าหลัก"), QStringLiteral("Button18"), cash);
+    g->addWidget(makeLabel(QStringLiteral("จำนวนเงิน"), QString(), cash), 0, 0);
+    g->addWidget(Edit22, 0, 1);
+    g->addWidget(makeLabel(QStringLiteral("รับเงิน"), QString(), cash), 1, 0);
+    g->addWidget(Edit21, 1, 1);
+    g->addWidget(makeLabel(QStringLiteral("เงินทอน"), QString(), cash), 2, 0);
+    g->addWidget(changeLabel, 2, 1);
+    g->addWidget(Button19, 3, 0);
+    g->addWidget(Button18, 3, 1);
+    g->setRowStretch(4, 1);
+    Edit22->installEventFilter(this);
+    Edit21->installEventFilter(this);
+    connect(Button19, &QPushButton::clicked, this, &Twork::showMainPage);
+    connect(Button18, &QPushButton::clicked, this, &Twork::showMainPage);
+}

@@ -1,0 +1,156 @@
+#include "documents/work_store.h"
+
+#include "platform/db.h"
+
+namespace WorkStore {
+
+using DocumentStore::BillHeader;
+using DocumentStore::Outcome;
+
+namespace {
+
+const QString kOpen = QStringLiteral("1");
+const QString kClosed = QStringLiteral("0");
+const QString kWorkBill = QStringLiteral("(fg_end IS NULL OR fg_end = '')");
+
+// The stay-bill columns this window never writes.
+const QStringList kNotWritten{QStringLiteral("accessory_price"), QStringLiteral("book_id"), QStringLiteral("cust_com"),
+                              QStringLiteral("rem")};
+
+// What a changed header writes; the carried columns, the number, the time
+// of the first save and the timer setting stay as stored.
+const QStringList kChanged{
+    QStringLiteral("p_bill"),     QStringLiteral("inv_type"),  QStringLiteral("inv_date"),   QStringLiteral("accessory_no"),
+    QStringLiteral("time_begin"), QStringLiteral("time_end"),  QStringLiteral("cust_no"),    QStringLiteral("cust_name"),
+    QStringLiteral("cust_card"),  QStringLiteral("cust_birth"), QStringLiteral("sale_no"),   QStringLiteral("sale_name"),
+    QStringLiteral("ref_order"),  QStringLiteral("tax_rate"),  QStringLiteral("total"),      QStringLiteral("tax"),
+    QStringLiteral("sum_total"),  QStringLiteral("discount"),  QStringLiteral("due_date"),   QStringLiteral("fg_bill"),
+    QStringLiteral("fg_ok"),      QStringLiteral("cust_cre"),  QStringLiteral("cust_disc"),
+};
+
+void setDeviceFlag(const Db &db, int kind, const QString &device)
+{
+    db.exec(QStringLiteral("UPDATE accessory SET fg_use = CASE WHEN EXISTS (SELECT 1 FROM %1 WHERE accessory_no = :device"
+                           " AND fg_clear = :open AND %2) THEN :open ELSE :closed END WHERE acc_index = :device")
+                .arg(headerTable(kind), kWorkBill),
+            {{QStringLiteral(":device"), device}, {QStringLiteral(":open"), kOpen}, {QStringLiteral(":closed"), kClosed}});
+}
+
+QString storedDevice(const Db &db, int kind, const QString &invNo, bool *found)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT accessory_no FROM %1 WHERE inv_no = :no").arg(headerTable(kind)),
+                          {{QStringLiteral(":no"), invNo}});
+    *found = q.next();
+    return *found ? q.value(0).toString() : QString();
+}
+
+} // namespace
+
+QString headerTable(int kind) { return DocumentNumbers::kindInfo(kind).headerTable; }
+QString lineTable(int kind) { return headerTable(kind) + QLatin1Char('1'); }
+
+DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header,
+                                      const QString &firstNumber)
+{
+    Transaction tx(db);
+    DocumentStore::SaveResult result = DocumentStore::InTransaction::takeNumber(db, kind, head, firstNumber);
+    if (result.outcome != Outcome::Done)
+        return result;
+    BillHeader row = header;
+    row.invNo = result.number;
+    row.invTime = DocumentStore::timeOfSave();
+    row.fgClear = kOpen;
+    row.fgTime = kOpen;
+    DocumentStore::InTransaction::insertHeader(db, headerTable(kind), row, kNotWritten);
+    setDeviceFlag(db, kind, row.accessoryNo);
+    tx.commit();
+    return result;
+}
+
+Outcome saveBill(const Db &db, int kind, const QString &invNo, const BillHeader &header, bool closeAccount, bool writeCash)
+{
+    QStringList columns = kChanged;
+    BillHeader row = header;
+    if (closeAccount) {
+        row.fgClear = kClosed;
+        row.fgTime = kClosed;
+        columns << QStringLiteral("fg_clear") << QStringLiteral("fg_time");
+    }
+    if (writeCash)
+        columns << QStringLiteral("cash");
+    Transaction tx(db);
+    bool found = false;
+    const QString before = storedDevice(db, kind, invNo, &found);
+    if (!found)
+        return Outcome::Missing;
+    DocumentStore::InTransaction::updateHeader(db, headerTable(kind), invNo, row, columns);
+    setDeviceFlag(db, kind, row.accessoryNo);
+    if (before != row.accessoryNo)
+        setDeviceFlag(db, kind, before);
+    tx.commit();
+    return Outcome::Done;
+}
+
+Reopen reopen(const Db &db, int kind, const QString &invNo)
+{
+    Transaction tx(db);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT accessory_no, fg_clear FROM %1 WHERE inv_no = :no").arg(headerTable(kind)),
+                          {{QStringLiteral(":no"), invNo}});
+    if (!q.next())
+        return Reopen::Missing;
+    const QString device = q.value(0).toString();
+    if (q.value(1).toString() != kClosed)
+        return Reopen::InUse;
+    const QVariant other = db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE accessory_no = :device AND fg_clear = :open AND %2 LIMIT 1")
+                                         .arg(headerTable(kind), kWorkBill),
+                                     {{QStringLiteral(":device"), device}, {QStringLiteral(":open"), kOpen}});
+    if (!other.isNull())
+        return Reopen::InUse;
+    db.exec(QStringLiteral("UPDATE %1 SET fg_clear = :open WHERE inv_no = :no").arg(headerTable(kind)),
+            {{QStringLiteral(":open"), kOpen}, {QStringLiteral(":no"), invNo}});
+    setDeviceFlag(db, kind, device);
+    tx.commit();
+    return Reopen::Done;
+}
+
+Outcome deleteBill(const Db &db, int kind, const QString &invNo, const DocumentNumbers::Prefixes &prefixes)
+{
+    Transaction tx(db);
+    if (lineCount(db, kind, invNo) > 0)
+        return Outcome::HasLines;
+    bool found = false;
+    const QString device = storedDevice(db, kind, invNo, &found);
+    if (!found)
+        return Outcome::Missing;
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE inv_no = :no").arg(headerTable(kind)), {{QStringLiteral(":no"), invNo}});
+    DocumentNumbers::rebuildCountersIn(db, prefixes);
+    setDeviceFlag(db, kind, device);
+    tx.commit();
+    return Outcome::Done;
+}
+
+BillHeader bill(const Db &db, int kind, const QString &invNo, bool *found)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(headerTable(kind)), {{QStringLiteral(":no"), invNo}});
+    const bool any = q.next();
+    if (found)
+        *found = any;
+    return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
+}
+
+int lineCount(const Db &db, int kind, const QString &invNo)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE inv_no = :no").arg(lineTable(kind)), {{QStringLiteral(":no"), invNo}})
+        .toInt();
+}
+
+QString workBillsOnly() { return kWorkBill; }
+
+QString deviceName(const Db &db, const QString &device)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT accessory_name FROM accessory WHERE acc_index = :device"),
+                                 {{QStringLiteral(":device"), device}});
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace WorkStore

@@ -1,0 +1,52 @@
+#pragma once
+#include "documents/document_store.h"
+
+// The writes of the work window's device bills. A device is a row of
+// `accessory` named by its acc_index; its bills hold that number as text in
+// accessory_no and never carry a paid flag (fg_end stays empty), which is
+// what tells them from the stay bills of a room whose code reads the same.
+// After every write the device's fg_use follows its bills: "1" while any of
+// them has its account open, else "0". Each write is one transaction with
+// the state it depends on tested inside it; all throw DbError.
+namespace WorkStore {
+
+// The header and line tables of a kind.
+QString headerTable(int kind);
+QString lineTable(int kind);
+
+// Stores a new bill under the next number of its kind (the counter read
+// and written inside the transaction, as DocumentStore::saveNewBill does),
+// with its account open and the time of the save.
+DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &head, const DocumentStore::BillHeader &header,
+                                      const QString &firstNumber = {});
+
+// Stores a changed header. The bill keeps its account state unless
+// closeAccount, which closes it; cash is written only when writeCash.
+DocumentStore::Outcome saveBill(const Db &db, int kind, const QString &invNo, const DocumentStore::BillHeader &header,
+                                bool closeAccount, bool writeCash);
+
+enum class Reopen {
+    Done,
+    Missing,
+    InUse,   // the bill's account is open, or another bill of its device is
+};
+// Opens a closed account again.
+Reopen reopen(const Db &db, int kind, const QString &invNo);
+
+// Removes a bill that has no lines and sets the counters back.
+DocumentStore::Outcome deleteBill(const Db &db, int kind, const QString &invNo, const DocumentNumbers::Prefixes &prefixes);
+
+// --- reads
+
+// The stored header of a bill of kind (empty when there is none).
+DocumentStore::BillHeader bill(const Db &db, int kind, const QString &invNo, bool *found = nullptr);
+
+int lineCount(const Db &db, int kind, const QString &invNo);
+
+// The condition that keeps a list to work bills.
+QString workBillsOnly();
+
+// The accessory_name of a device, empty when there is none.
+QString deviceName(const Db &db, const QString &device);
+
+}  // namespace WorkStore
