@@ -39,8 +39,9 @@ Month monthOf(int years)
     m.range = BillingStore::rangeOf(m.from, m.to, 1);
     Db db;
     if (db.open(m.facts.dbFile)) {
-        for (const QSqlRecord &r : BillingStore::groups(db, m.range))
-            m.keys << r.value(QStringLiteral("p_bill")).toString();
+        const DbRows groups = BillingStore::groups(db, m.range);
+        for (qsizetype r = 0; r < groups.size(); ++r)
+            m.keys << groups.value(r, u"p_bill").toString();
     }
     return m;
 }
@@ -61,10 +62,9 @@ void BM_Process_Store(benchmark::State &state)
     }
     qsizetype rows = 0;
     for (auto _ : state) {
-        const QList<QSqlRecord> groups = BillingStore::groups(db, m.range);
+        const DbRows groups = BillingStore::groups(db, m.range);
         const BillingStore::WholeList whole = BillingStore::wholeList(db, m.range);
-        const QList<QSqlRecord> bills =
-            BillingStore::bills(db, m.range, groups.first().value(QStringLiteral("p_bill")).toString());
+        const DbRows bills = BillingStore::bills(db, m.range, groups.value(0, u"p_bill").toString());
         benchmark::DoNotOptimize(BillingStore::billsTotal(bills));
         rows = groups.size() + whole.count + bills.size();
     }
@@ -98,7 +98,7 @@ void BM_GroupChange_Store(benchmark::State &state)
     qsizetype i = 0, rows = 0;
     for (auto _ : state) {
         const BillingStore::WholeList whole = BillingStore::wholeList(db, m.range);
-        const QList<QSqlRecord> bills = BillingStore::bills(db, m.range, m.keys.at(i++ % m.keys.size()));
+        const DbRows bills = BillingStore::bills(db, m.range, m.keys.at(i++ % m.keys.size()));
         benchmark::DoNotOptimize(BillingStore::billsTotal(bills));
         rows = whole.count + bills.size();
     }

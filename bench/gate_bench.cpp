@@ -3,12 +3,17 @@
 // generated folder with 10 years of bills and 1 or 2 years of gate passes,
 // each beside the same statement through the sqlite3 C API in the same run.
 // The counter "ratio" is our time over the C API's, both in CPU time of the
-// thread; "list_only_us" is the gate log's list without its grid.
+// thread; "list_only_us" is the gate log's passes as the print and the
+// export take them (GateLog::listPasses), without the grid,
+// "rows_only_us" the statement's rows alone through Db::rows; for the board
+// "ours" is a tick that finds nothing changed, "changed_us" one after a room
+// changed on another connection (the write's own time taken off).
 // Run: build with -DROOMVARN_BENCH=ON, then build/bench/gate_bench.
 #include "bench_fixture.h"
 
 #include "common/app_state.h"
 #include "common/child_window.h"
+#include "platform/db.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/gate_store.h"
 #include "tenancy/tr_in_out.h"
@@ -80,6 +85,23 @@ void BM_ShowRooms(benchmark::State &state)
     BenchFixture::CApi c(facts.dbFile);
     const QVariantMap texts{{QStringLiteral(":free"), QStringLiteral("ว่าง")}, {QStringLiteral(":taken"), QStringLiteral("ไม่ว่าง")}};
     compare(state, [board] { board->ShowRooms(); }, [&] { benchmark::DoNotOptimize(c.run(kShowRooms, texts)); });
+    const double rowsS = seconds([&] { benchmark::DoNotOptimize(board->Database1.rows(kShowRooms, texts)); }, state.iterations());
+    state.counters["rows_only_us"] = rowsS * 1e6 / double(state.iterations());
+    // A tick that finds a room changed rebuilds the grid: every other
+    // iteration a room is let or freed on another connection.
+    Db other;
+    other.open(facts.dbFile);
+    int flip = 0;
+    const double changedS = seconds([&] {
+        other.exec(QStringLiteral("UPDATE accessory SET fg_use = :f WHERE acc_index = 1"),
+                   {{QStringLiteral(":f"), (++flip % 2) ? QStringLiteral("0") : QStringLiteral("1")}});
+        board->ShowRooms();
+    }, state.iterations());
+    const double writeS = seconds([&] {
+        other.exec(QStringLiteral("UPDATE accessory SET fg_use = :f WHERE acc_index = 1"),
+                   {{QStringLiteral(":f"), (++flip % 2) ? QStringLiteral("0") : QStringLiteral("1")}});
+    }, state.iterations());
+    state.counters["changed_us"] = (changedS - writeS) * 1e6 / double(state.iterations());
     state.counters["rooms"] = board->roomModel->rowCount();
     state.counters["passes"] = facts.passes;
     board->closeWindow();
@@ -110,6 +132,9 @@ void listPasses(benchmark::State &state, int spanDays)
         benchmark::DoNotOptimize(GateLog::listPasses(log->Database1, log->rangeBegin(), log->rangeEnd(), true));
     }, state.iterations());
     state.counters["list_only_us"] = storeS * 1e6 / double(state.iterations());
+    // The rows alone through the program's reader, before the gate log's own structures.
+    const double rowsS = seconds([&] { benchmark::DoNotOptimize(log->Database1.rows(kPassesIn, range)); }, state.iterations());
+    state.counters["rows_only_us"] = rowsS * 1e6 / double(state.iterations());
     state.counters["listed"] = log->passModel->rowCount();
     state.counters["passes"] = facts.passes;
     log->closeWindow();

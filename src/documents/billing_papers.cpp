@@ -16,15 +16,6 @@ const report::FontSpec kTitle{QStringLiteral("CordiaUPC"), 22, true};
 const QString kDetailMask = QStringLiteral("##,###,##0.00");
 constexpr double kWidth = 195.9;   // Letter less 10 mm each side
 
-report::Rows rowsOf(const QList<QSqlRecord> &records)
-{
-    report::Rows rows;
-    rows.reserve(records.size());
-    for (const QSqlRecord &r : records)
-        rows.append(report::Row(r));
-    return rows;
-}
-
 void setText(report::Layout &layout, const char *item, const QString &text)
 {
     layout.item(QLatin1String(item))->text = text;
@@ -159,7 +150,7 @@ void TprnBill1::beforeGeneration()
 {
     fillOfficeLines();
     const TP_Bill2 *w = window();
-    setRows(w ? rowsOf(w->billRows()) : report::Rows());
+    setRows(w ? report::rowsOf(w->billRows()) : report::Rows());
     setText(*this, "billNo", billingNumber());
     setText(*this, "custName", w ? w->currentGroup().value(QStringLiteral("cust_name")).toString() : QString());
     fillTotal();
@@ -208,7 +199,7 @@ void TReceipt::beforeGeneration()
     const SystemSettings settings = fillOfficeLines();
     page().margins = QMarginsF(settings.number(QStringLiteral("PRN_LEFT")), settings.number(QStringLiteral("PRN_TOP")), 0, 0);
     const TP_Bill2 *w = window();
-    setRows(w ? rowsOf(w->billRows()) : report::Rows());
+    setRows(w ? report::rowsOf(w->billRows()) : report::Rows());
     setText(*this, "billNo", billingNumber());
     setText(*this, "custName", w ? w->currentBill().value(QStringLiteral("cust_name")).toString() : QString());
     setText(*this, "custAddress", w ? w->PBillCustAddress : QString());
@@ -271,6 +262,6 @@ void TrBillRE::beforeGeneration()
     const TP_Bill2 *w = window();
     const QString firstKey = w ? w->wholeList().firstKey : QString();
     setText(*this, "month", QStringLiteral("เดือน ") + monthName(firstKey) + QStringLiteral(" พ.ศ. 25") + firstKey.left(2));
-    setRows(w ? rowsOf(w->groupRows()) : report::Rows());
+    setRows(w ? report::rowsOf(w->groupRows()) : report::Rows());
     setText(*this, "sum", (w ? w->PBillListTotal : Money()).grouped());
 }

@@ -14,22 +14,6 @@ QString rangeCondition()
 // IS: bills stored without a key (NULL) are a group of their own.
 const char *const kGroupBills = " AND p_bill IS :pbill AND ifnull(fg_bill, 0) <> 1";
 
-// The driver builds a record's field descriptions anew on every call, so
-// they are taken once and each row copies them with its values.
-QList<QSqlRecord> records(QSqlQuery q)
-{
-    QList<QSqlRecord> out;
-    const QSqlRecord shape = q.record();
-    const int columns = shape.count();
-    while (q.next()) {
-        QSqlRecord row = shape;
-        for (int i = 0; i < columns; ++i)
-            row.setValue(i, q.value(i));
-        out.append(row);
-    }
-    return out;
-}
-
 } // namespace
 
 BillingStore::Range BillingStore::rangeOf(const QString &fromDate, const QString &toDate, int status)
@@ -73,33 +57,31 @@ QVariantMap BillingStore::parameters(const Range &range, const QString &billingK
     return p;
 }
 
-QList<QSqlRecord> BillingStore::groups(const Db &db, const Range &range)
-{
-    return records(db.exec(groupsStatement(), parameters(range)));
-}
+DbRows BillingStore::groups(const Db &db, const Range &range) { return db.rows(groupsStatement(), parameters(range)); }
 
 BillingStore::WholeList BillingStore::wholeList(const Db &db, const Range &range)
 {
     WholeList list;
-    QSqlQuery q = db.exec(wholeListStatement(), parameters(range));
-    while (q.next()) {
-        if (list.count++ == 0)
-            list.firstKey = q.value(0).toString();
-        list.total += Money::centsOf(q.value(1).toDouble());
-    }
+    const DbRows rows = db.rows(wholeListStatement(), parameters(range));
+    list.count = int(rows.size());
+    if (list.count > 0)
+        list.firstKey = rows.value(0, 0).toString();
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        list.total += Money::centsOf(rows.value(r, 1).toDouble());
     return list;
 }
 
-QList<QSqlRecord> BillingStore::bills(const Db &db, const Range &range, const QString &billingKey)
+DbRows BillingStore::bills(const Db &db, const Range &range, const QString &billingKey)
 {
-    return records(db.exec(billsStatement(), parameters(range, billingKey)));
+    return db.rows(billsStatement(), parameters(range, billingKey));
 }
 
-Money BillingStore::billsTotal(const QList<QSqlRecord> &bills)
+Money BillingStore::billsTotal(const DbRows &bills)
 {
     Money total;
-    for (const QSqlRecord &r : bills)
-        total += Money::centsOf(r.value(QStringLiteral("sum_total")).toDouble());
+    const int sum = bills.indexOf(u"sum_total");
+    for (qsizetype r = 0; r < bills.size(); ++r)
+        total += Money::centsOf(bills.value(r, sum).toDouble());
     return total;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 #include "common/money.h"
+#include "platform/db_rows.h"
 
-#include <QList>
-#include <QSqlRecord>
 #include <QString>
 
 class Db;
@@ -26,7 +25,7 @@ Range rangeOf(const QString &fromDate, const QString &toDate, int status);
 // (highest inv_no), so a customer renamed between bills is one group;
 // group_total, the sum of sum_total over the key's bills with fg_bill not
 // 1 (0 when there are none). Ordered by the latest bill's cust_no.
-QList<QSqlRecord> groups(const Db &db, const Range &range);
+DbRows groups(const Db &db, const Range &range);
 
 // Every bill of the range (fg_bill not looked at), ordered by cust_no, as
 // the window uses it: how many, the first one's key, and the total with
@@ -40,10 +39,10 @@ WholeList wholeList(const Db &db, const Range &range);
 
 // The bills of one group with fg_bill not 1: every column, by inv_no.
 // A null key is the group of the bills stored without one.
-QList<QSqlRecord> bills(const Db &db, const Range &range, const QString &billingKey);
+DbRows bills(const Db &db, const Range &range, const QString &billingKey);
 
 // The total of bills read by bills(), each bill's sum_total in cents.
-Money billsTotal(const QList<QSqlRecord> &bills);
+Money billsTotal(const DbRows &bills);
 
 // Sets fg_ok of the group's bills to status in one transaction: exactly the
 // bills that match the group's conditions when it runs. Returns how many.

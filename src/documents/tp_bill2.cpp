@@ -200,17 +200,17 @@ void TP_Bill2::FormCreate()
 
 void TP_Bill2::FormActivate() { RadioGroup3->setEnabled(false); }
 
-const QList<QSqlRecord> &TP_Bill2::groupRows() const { return Query0->records(); }
+const DbRows &TP_Bill2::groupRows() const { return Query0->rows(); }
 
-const QList<QSqlRecord> &TP_Bill2::billRows() const { return billList->records(); }
+const DbRows &TP_Bill2::billRows() const { return billList->rows(); }
 
-QSqlRecord TP_Bill2::currentGroup() const { return Query0->record(DBGrid2->currentIndex().row()); }
+DbRow TP_Bill2::currentGroup() const { return Query0->row(DBGrid2->currentIndex().row()); }
 
-QSqlRecord TP_Bill2::currentBill() const { return billList->record(DBGrid1->currentIndex().row()); }
+DbRow TP_Bill2::currentBill() const { return billList->row(DBGrid1->currentIndex().row()); }
 
 double TP_Bill2::GroupTotal(int groupRow) const
 {
-    return Query0->record(groupRow).value(QStringLiteral("group_total")).toDouble();
+    return Query0->row(groupRow).value(u"group_total").toDouble();
 }
 
 void TP_Bill2::SpeedButton2Click() { ListBillingGroups(QStringLiteral("  ....กำลังประมวลผล....")); }
@@ -227,7 +227,7 @@ void TP_Bill2::ListBillingGroups(const QString &processingCaption)
     setWindowTitle(baseCaption() + processingCaption);
     m_range = BillingStore::rangeOf(Picker1->thaiText(), Picker2->thaiText(), filterButtons->checkedId());
     try {
-        Query0->setRecords(BillingStore::groups(Database1, m_range));
+        Query0->setRows(BillingStore::groups(Database1, m_range));
     } catch (const DbError &e) {
         Query0->clear();
         prompts().error(e.message());
@@ -262,7 +262,7 @@ void TP_Bill2::DataSource4DataChange()
 void TP_Bill2::readBillList()
 {
     try {
-        billList->setRecords(
+        billList->setRows(
             BillingStore::bills(Database1, m_range, currentGroup().value(QStringLiteral("p_bill")).toString()));
     } catch (const DbError &e) {
         billList->clear();
@@ -284,7 +284,7 @@ void TP_Bill2::closeLists()
 
 void TP_Bill2::DataSource2DataChange()
 {
-    PBillTotal = BillingStore::billsTotal(billList->records());
+    PBillTotal = BillingStore::billsTotal(billList->rows());
     Label1->setText(PBillTotal.grouped());
     const bool hasBills = billList->rowCount() > 0;
     SpeedButton6->setEnabled(hasBills);

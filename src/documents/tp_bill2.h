@@ -69,11 +69,11 @@ public:
     QString PBillCustAddress;
 
     // The lists as last read (empty while closed).
-    const QList<QSqlRecord> &groupRows() const;
-    const QList<QSqlRecord> &billRows() const;
+    const DbRows &groupRows() const;
+    const DbRows &billRows() const;
     const BillingStore::WholeList &wholeList() const { return m_whole; }
-    QSqlRecord currentGroup() const;
-    QSqlRecord currentBill() const;
+    DbRow currentGroup() const;
+    DbRow currentBill() const;
     // The range of the last listing.
     const BillingStore::Range &range() const { return m_range; }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db_rows.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,6 +66,9 @@ public:
     QSqlQuery exec(const QString &sql, const QVariantMap &params = {}) const;
     // The first column of the first row, or an invalid QVariant without rows.
     QVariant scalar(const QString &sql, const QVariantMap &params = {}) const;
+    // Every row of sql read whole into memory through the engine's own
+    // interface: the way to read a list in full (see DbRows). Throws DbError.
+    DbRows rows(const QString &sql, const QVariantMap &params = {}) const { return DbRows::read(*this, sql, params); }
     // Rows changed by a write.
     int execCount(const QString &sql, const QVariantMap &params = {}) const;
 

@@ -7,16 +7,19 @@ RecordTableModel::RecordTableModel(QList<Column> columns, QObject *parent)
 {
 }
 
-void RecordTableModel::setRecords(QList<QSqlRecord> records)
+void RecordTableModel::setRows(DbRows rows)
 {
     beginResetModel();
-    m_records = std::move(records);
+    m_rows = std::move(rows);
+    m_fieldColumns.clear();
+    for (const Column &c : m_columns)
+        m_fieldColumns.append(m_rows.indexOf(c.field));
     endResetModel();
 }
 
 int RecordTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_records.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int RecordTableModel::columnCount(const QModelIndex &parent) const
@@ -26,14 +29,14 @@ int RecordTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_records.size() || index.column() >= m_columns.size())
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
         return {};
     const Column &c = m_columns.at(index.column());
     if (role == Qt::TextAlignmentRole && !c.mask.isEmpty())
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const QVariant v = m_records.at(index.row()).value(c.field);
+    const QVariant v = m_rows.value(index.row(), m_fieldColumns.at(index.column()));
     if (c.mask.isEmpty() || v.isNull())
         return v;
     return report::formatNumber(v.toDouble(), c.mask);

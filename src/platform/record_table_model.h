@@ -1,7 +1,8 @@
 #pragma once
 #include <QAbstractTableModel>
+#include "platform/db_rows.h"
+
 #include <QList>
-#include <QSqlRecord>
 #include <QString>
 
 // A read-only grid model over rows read whole beforehand, so no statement
@@ -19,18 +20,19 @@ public:
 
     explicit RecordTableModel(QList<Column> columns, QObject *parent = nullptr);
 
-    void setRecords(QList<QSqlRecord> records);
-    void clear() { setRecords({}); }
-    const QList<QSqlRecord> &records() const { return m_records; }
-    // The row's record; an empty record outside the rows.
-    QSqlRecord record(int row) const { return m_records.value(row); }
+    void setRows(DbRows rows);
+    void clear() { setRows({}); }
+    const DbRows &rows() const { return m_rows; }
+    // The row (no values outside the rows).
+    DbRow row(int row) const { return m_rows.row(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     QList<Column> m_columns;
-    QList<QSqlRecord> m_records;
+    QList<int> m_fieldColumns;   // each column's place among the rows' columns
+    DbRows m_rows;
 };

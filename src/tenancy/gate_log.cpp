@@ -4,42 +4,67 @@
 #include "platform/db.h"
 #include "tenancy/gate_store.h"
 
-#include <QSqlError>
-
 namespace GateLog {
 
-QList<Pass> listPasses(const Db &db, const QDateTime &begin, const QDateTime &end, bool in)
+DbRows passRows(const Db &db, const QDateTime &begin, const QDateTime &end, bool in)
 {
-    QSqlQuery q(db.handle());
-    q.setForwardOnly(true);
-    q.prepare(in ? QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
-                                  " status FROM in_out WHERE time_in BETWEEN :mBegin AND :mEnd AND fg_in_out = '1'"
-                                  " ORDER BY AUTO_NO")
-                 : QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
-                                  " status FROM in_out WHERE time_out BETWEEN :mBegin AND :mEnd AND fg_in_out = '0'"
-                                  " ORDER BY AUTO_NO"));
-    q.bindValue(QStringLiteral(":mBegin"), GateStore::momentText(begin));
-    q.bindValue(QStringLiteral(":mEnd"), GateStore::momentText(end));
-    if (!q.exec())
-        throw DbError(q.lastError().text());
+    return db.rows(
+        in ? QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
+                            " status FROM in_out WHERE time_in BETWEEN :mBegin AND :mEnd AND fg_in_out = '1'"
+                            " ORDER BY AUTO_NO")
+           : QStringLiteral("SELECT AUTO_NO, gate_id, cust_no, cust_name, time_in, time_out, room_no, fg_in_out,"
+                            " status FROM in_out WHERE time_out BETWEEN :mBegin AND :mEnd AND fg_in_out = '0'"
+                            " ORDER BY AUTO_NO"),
+        {{QStringLiteral(":mBegin"), GateStore::momentText(begin)}, {QStringLiteral(":mEnd"), GateStore::momentText(end)}});
+}
+
+namespace {
+enum { AutoNo, GateId, CustNo, CustName, TimeIn, TimeOut, RoomNo, FgInOut, Status };
+
+GateStore::MomentParts momentOf(const DbRows &rows, qsizetype row)
+{
+    return GateStore::partsOf(rows.value(row, rows.value(row, FgInOut).toString() != QLatin1String("0") ? TimeIn : TimeOut)
+                                  .toString());
+}
+}  // namespace
+
+QString dateText(const DbRows &rows, qsizetype row) { return ThaiDateText(momentOf(rows, row).date); }
+
+QString timeText(const DbRows &rows, qsizetype row) { return momentOf(rows, row).time; }
+
+QList<Pass> passesOf(const DbRows &rows)
+{
     QList<Pass> passes;
-    while (q.next()) {
+    passes.reserve(rows.size());
+    // A list is mostly passes of a few days: each day's text is made once.
+    QDate lastDate;
+    QString lastDateText;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
         Pass p;
-        p.autoNo = q.value(0).toLongLong();
-        p.gateId = q.value(1).toString();
-        p.custNo = q.value(2).toString();
-        p.custName = q.value(3).toString();
-        p.timeIn = q.value(4).toString();
-        p.timeOut = q.value(5).toString();
-        p.roomNo = q.value(6).toString();
-        p.fgInOut = q.value(7).toString();
-        p.status = q.value(8).toString();
+        p.autoNo = rows.value(r, AutoNo).toLongLong();
+        p.gateId = rows.value(r, GateId).toString();
+        p.custNo = rows.value(r, CustNo).toString();
+        p.custName = rows.value(r, CustName).toString();
+        p.timeIn = rows.value(r, TimeIn).toString();
+        p.timeOut = rows.value(r, TimeOut).toString();
+        p.roomNo = rows.value(r, RoomNo).toString();
+        p.fgInOut = rows.value(r, FgInOut).toString();
+        p.status = rows.value(r, Status).toString();
         const GateStore::MomentParts moment = GateStore::partsOf(p.fgInOut != QLatin1String("0") ? p.timeIn : p.timeOut);
-        p.mdate = ThaiDateText(moment.date);
+        if (moment.date != lastDate || lastDateText.isNull()) {
+            lastDate = moment.date;
+            lastDateText = ThaiDateText(moment.date);
+        }
+        p.mdate = lastDateText;
         p.mtimeOut = moment.time;
         passes.append(std::move(p));
     }
     return passes;
+}
+
+QList<Pass> listPasses(const Db &db, const QDateTime &begin, const QDateTime &end, bool in)
+{
+    return passesOf(passRows(db, begin, end, in));
 }
 
 QString exportFileName(bool in) { return in ? QStringLiteral("Report_In.csv") : QStringLiteral("Report_Out.csv"); }
@@ -59,10 +84,10 @@ CsvExport::Sheet exportSheet(const QList<Pass> &passes, bool in)
 
 }  // namespace GateLog
 
-void GatePassModel::setPasses(QList<GateLog::Pass> passes)
+void GatePassModel::setRows(DbRows rows)
 {
     beginResetModel();
-    m_passes = std::move(passes);
+    m_rows = std::move(rows);
     endResetModel();
 }
 
@@ -73,23 +98,23 @@ void GatePassModel::setDirectionTitles(const QString &dateTitle, const QString &
     emit headerDataChanged(Qt::Horizontal, ColDate, ColTime);
 }
 
-int GatePassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_passes.size()); }
+int GatePassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 int GatePassModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColCount; }
 
 QVariant GatePassModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_passes.size())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size())
         return {};
-    const GateLog::Pass &p = m_passes.at(index.row());
+    const int row = index.row();
     switch (index.column()) {
-    case ColRoom: return p.roomNo;
-    case ColCode: return p.custNo;
-    case ColName: return p.custName;
-    case ColDate: return p.mdate;
-    case ColTime: return p.mtimeOut;
-    case ColStatus: return p.fgInOut;
-    case ColGate: return p.gateId;
+    case ColRoom: return m_rows.value(row, GateLog::RoomNo);
+    case ColCode: return m_rows.value(row, GateLog::CustNo);
+    case ColName: return m_rows.value(row, GateLog::CustName);
+    case ColDate: return GateLog::dateText(m_rows, row);
+    case ColTime: return GateLog::timeText(m_rows, row);
+    case ColStatus: return m_rows.value(row, GateLog::FgInOut);
+    case ColGate: return m_rows.value(row, GateLog::GateId);
     default: return {};
     }
 }

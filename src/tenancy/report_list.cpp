@@ -4,10 +4,6 @@
 #include "platform/db.h"
 #include "platform/report/number_mask.h"
 
-#include <QHeaderView>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTableView>
 
 ReportListModel::ReportListModel(const QStringList &titles, QObject *parent)
     : QAbstractTableModel(parent), m_titles(titles)
@@ -17,41 +13,27 @@ ReportListModel::ReportListModel(const QStringList &titles, QObject *parent)
 void ReportListModel::load(const Db &db, const QString &sql, const QVariantMap &params)
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = DbRows();
     m_names.clear();
     try {
-        QSqlQuery q = db.exec(sql, params);
-        const QSqlRecord record = q.record();
-        const int columns = record.count();
-        for (int c = 0; c < columns; ++c)
-            m_names << record.fieldName(c).toLower();
-        while (q.next()) {
-            QVector<QVariant> row(columns);
-            for (int c = 0; c < columns; ++c)
-                row[c] = q.value(c);
-            m_rows.append(std::move(row));
-        }
+        m_rows = db.rows(sql, params);
     } catch (const DbError &) {
-        m_rows.clear();
         endResetModel();
         throw;
     }
+    for (const QString &name : m_rows.names())
+        m_names << name.toLower();
     endResetModel();
 }
 
 void ReportListModel::clearRows()
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = DbRows();
     endResetModel();
 }
 
-QVariant ReportListModel::stored(int row, int column) const
-{
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
-        return {};
-    return m_rows.at(row).at(column);
-}
+QVariant ReportListModel::stored(int row, int column) const { return m_rows.value(row, column); }
 
 int ReportListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
@@ -94,26 +76,15 @@ QList<QVariantMap> ReportListModel::printRows() const
 {
     QList<QVariantMap> rows;
     rows.reserve(m_rows.size());
-    for (const QVector<QVariant> &values : m_rows) {
+    for (qsizetype r = 0; r < m_rows.size(); ++r) {
         QVariantMap row;
-        for (int c = 0; c < m_names.size() && c < values.size(); ++c) {
-            row.insert(m_names.at(c), values.at(c));
+        for (int c = 0; c < m_names.size(); ++c) {
+            const QVariant value = m_rows.value(r, c);
+            row.insert(m_names.at(c), value);
             if (m_show.contains(c))
-                row.insert(m_names.at(c) + QStringLiteral("_text"), shown(c, values.at(c)));
+                row.insert(m_names.at(c) + QStringLiteral("_text"), shown(c, value));
         }
         rows.append(row);
     }
     return rows;
-}
-
-QTableView *makeReportGrid(const QString &name, ReportListModel *model, QWidget *parent)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
 }

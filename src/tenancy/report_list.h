@@ -1,13 +1,13 @@
 #pragma once
+#include "platform/db_rows.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
-#include <QVector>
 
 class Db;
-class QTableView;
 
 // The list of a report window: every row of one query, read once, forward,
 // into memory when it runs, and shown read-only with its amount and date
@@ -46,9 +46,6 @@ private:
 
     QStringList m_titles;
     QStringList m_names;   // the query's column names, lower case
-    QList<QVector<QVariant>> m_rows;
+    DbRows m_rows;
     QHash<int, Show> m_show;
 };
-
-// The grid over a report list: whole rows selected, nothing edited.
-QTableView *makeReportGrid(const QString &name, ReportListModel *model, QWidget *parent);

@@ -128,7 +128,7 @@ void Tr_in_out::ListPasses()
     WaitCursor wait;
     const bool in = inButton->isChecked();
     try {
-        passModel->setPasses(GateLog::listPasses(Database1, rangeBegin(), rangeEnd(), in));
+        passModel->setRows(GateLog::passRows(Database1, rangeBegin(), rangeEnd(), in));
     } catch (const DbError &e) {
         prompts().error(e.message());
         return;
@@ -144,7 +144,8 @@ void Tr_in_out::SpeedButton4Click()
 {
     QList<QVariantMap> rows;
     rows.reserve(passModel->rowCount());
-    for (const GateLog::Pass &p : passModel->passes()) {
+    const QList<GateLog::Pass> passes = passModel->passes();
+    for (const GateLog::Pass &p : passes) {
         rows.append({{QStringLiteral("room_no"), p.roomNo},
                      {QStringLiteral("cust_no"), p.custNo},
                      {QStringLiteral("cust_name"), p.custName},

@@ -1,6 +1,7 @@
 #include "tenancy/trep_no_paid.h"
 
 #include "common/choice_group.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "tenancy/report_list.h"
 #include "tenancy/report_window_parts.h"
@@ -32,12 +33,12 @@ Trep_no_paid::Trep_no_paid(QWidget *parent) : ChildWindow(parent)
     Query1 = new ReportListModel({QStringLiteral("เลขที่ห้องพัก"), QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"),
         QStringLiteral("จำนวนเงิน")}, this);
     Query1->setShow(ColSum, ReportListModel::Show::Amount);
-    DBGrid1 = makeReportGrid(QStringLiteral("DBGrid1"), Query1, this);
+    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
     linesLabel = label(QStringLiteral("รายการ"), QStringLiteral("linesLabel"), this);
     lineQuery = new ReportListModel({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("หน่วยนับ"),
         QStringLiteral("รายละเอียด"), QStringLiteral("เป็นเงิน")}, this);
     lineQuery->setShow(LineTotal, ReportListModel::Show::Amount);
-    lineGrid = makeReportGrid(QStringLiteral("lineGrid"), lineQuery, this);
+    lineGrid = makeListGrid(QStringLiteral("lineGrid"), lineQuery, this);
 
     auto *top = new QHBoxLayout;
     top->addWidget(RadioGroup1);

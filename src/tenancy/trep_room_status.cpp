@@ -1,6 +1,7 @@
 #include "tenancy/trep_room_status.h"
 
 #include "common/choice_group.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/contract_store.h"
@@ -49,7 +50,7 @@ Trep_room_status::Trep_room_status(QWidget *parent) : ChildWindow(parent)
     Query2->setShow(ColPrice, ReportListModel::Show::Amount);
     Query2->setShow(ColBegin, ReportListModel::Show::StoredDate);
     Query2->setShow(ColEnd, ReportListModel::Show::StoredDate);
-    DBGrid2 = makeReportGrid(QStringLiteral("DBGrid2"), Query2, this);
+    DBGrid2 = makeListGrid(QStringLiteral("DBGrid2"), Query2, this);
     Label4 = label(QStringLiteral("*** สถานะ 0 = ว่าง     1 = ใช้งาน"), QStringLiteral("Label4"), this);
 
     auto *choices = new QGridLayout;

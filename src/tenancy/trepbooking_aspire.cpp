@@ -1,6 +1,7 @@
 #include "tenancy/trepbooking_aspire.h"
 
 #include "common/choice_group.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/contract_report_layouts.h"
@@ -39,7 +40,7 @@ Trepbooking_aspire::Trepbooking_aspire(QWidget *parent) : ChildWindow(parent)
     Query2->setShow(ColPrice, ReportListModel::Show::Amount);
     Query2->setShow(ColBegin, ReportListModel::Show::StoredDate);
     Query2->setShow(ColEnd, ReportListModel::Show::StoredDate);
-    DBGrid2 = makeReportGrid(QStringLiteral("DBGrid2"), Query2, this);
+    DBGrid2 = makeListGrid(QStringLiteral("DBGrid2"), Query2, this);
 
     auto *top = new QHBoxLayout;
     top->addWidget(label(QStringLiteral("จะหมดสัญญาตั้งแต่วันที่"), QStringLiteral("fromLabel"), this));

@@ -2,6 +2,7 @@
 
 #include "common/app_state.h"
 #include "common/choice_group.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/contract_store.h"
@@ -44,7 +45,7 @@ Trepbooking_lock::Trepbooking_lock(QWidget *parent) : ChildWindow(parent)
     Query2->setShow(ColPrice, ReportListModel::Show::Amount);
     Query2->setShow(ColBegin, ReportListModel::Show::StoredDate);
     Query2->setShow(ColEnd, ReportListModel::Show::StoredDate);
-    DBGrid2 = makeReportGrid(QStringLiteral("DBGrid2"), Query2, this);
+    DBGrid2 = makeListGrid(QStringLiteral("DBGrid2"), Query2, this);
     Label20 = label(QStringLiteral("หมายเหตุ  #   0 = เคยทำสัญญา    1 = ระหว่างทำสัญญา"), QStringLiteral("Label20"), this);
 
     auto *choices = new QGridLayout;

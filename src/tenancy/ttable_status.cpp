@@ -2,6 +2,7 @@
 
 #include "common/app_state.h"
 #include "common/help_files.h"
+#include "platform/list_grid.h"
 #include "platform/named_widget.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QSqlError>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,13 +65,13 @@ TTable_Status::TTable_Status(QWidget *parent) : ChildWindow(parent)
     choices->addWidget(Image1);
     v->addLayout(choices);
 
-    roomModel = new QSqlQueryModel(this);
-    DBGrid1 = named<QTableView>("DBGrid1", this);
-    DBGrid1->setModel(roomModel);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
+    roomModel = new RecordTableModel({{QStringLiteral("acc_index"), QString(), {}},
+                                      {QStringLiteral("accessory_no"), QStringLiteral("หมายเลข"), {}},
+                                      {QStringLiteral("accessory_name"), QStringLiteral("ชื่อห้องพัก"), {}},
+                                      {QStringLiteral("fg_use"), QString(), {}},
+                                      {QStringLiteral("status"), QStringLiteral("สถานะห้องพัก"), {}}},
+                                     this);
+    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), roomModel, this);
     // Wide enough for its three columns and a dozen rooms high, so that the
     // board is read without scrolling sideways.
     DBGrid1->setMinimumSize(3 * DBGrid1->horizontalHeader()->defaultSectionSize()
@@ -136,28 +136,28 @@ void TTable_Status::ShowRooms()
     const QString keptRoom = currentRoom();
     const int keptScroll = DBGrid1->verticalScrollBar()->value();
 
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT acc_index, accessory_no, accessory_name, fg_use,"
-                             " CASE WHEN fg_use = '0' THEN :free ELSE :taken END AS status"
-                             " FROM accessory WHERE %1 ORDER BY %2")
-                  .arg(conditionOf(m_filter),
-                       sortChoice->currentIndex() == ByName ? QStringLiteral("accessory_name, acc_index")
-                                                            : QStringLiteral("acc_index")));
-    q.bindValue(QStringLiteral(":free"), QStringLiteral("ว่าง"));
-    q.bindValue(QStringLiteral(":taken"), QStringLiteral("ไม่ว่าง"));
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
+    DbRows rows;
+    try {
+        rows = Database1.rows(
+            QStringLiteral("SELECT acc_index, accessory_no, accessory_name, fg_use,"
+                           " CASE WHEN fg_use = '0' THEN :free ELSE :taken END AS status"
+                           " FROM accessory WHERE %1 ORDER BY %2")
+                .arg(conditionOf(m_filter), sortChoice->currentIndex() == ByName
+                                                ? QStringLiteral("accessory_name, acc_index")
+                                                : QStringLiteral("acc_index")),
+            {{QStringLiteral(":free"), QStringLiteral("ว่าง")}, {QStringLiteral(":taken"), QStringLiteral("ไม่ว่าง")}});
+    } catch (const DbError &e) {
+        prompts().error(e.message());
         return;
     }
-    roomModel->setQuery(std::move(q));
-    while (roomModel->canFetchMore())
-        roomModel->fetchMore();
-    const QStringList titles{QString(), QStringLiteral("หมายเลข"), QStringLiteral("ชื่อห้องพัก"), QString(),
-                             QStringLiteral("สถานะห้องพัก")};
-    for (int i = 0; i < titles.size(); ++i)
-        roomModel->setHeaderData(i, Qt::Horizontal, titles.at(i));
+    // Most ticks find nothing changed: the grid, its row and its position stay.
+    if (rows == roomModel->rows() && roomModel->rowCount() > 0)
+        return;
+    roomModel->setRows(std::move(rows));
     DBGrid1->setColumnHidden(ColIndex, true);
     DBGrid1->setColumnHidden(ColFlag, true);
+    // The reset lays the grid out later; the kept position needs its range now.
+    DBGrid1->doItemsLayout();
 
     if (!keptRoom.isEmpty()) {
         const QModelIndexList found =

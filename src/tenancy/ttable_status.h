@@ -1,9 +1,9 @@
 #pragma once
 #include "common/child_window.h"
+#include "platform/record_table_model.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +29,7 @@ public:
     QPushButton *quitButton = nullptr;    // "เลิก"
     QToolButton *Image1 = nullptr;        // help picture
     QTableView *DBGrid1 = nullptr;
-    QSqlQueryModel *roomModel = nullptr;
+    RecordTableModel *roomModel = nullptr;
     QTimer *Timer1 = nullptr;
 
     // The board's filter (the window's tag), set at the first activation.

@@ -77,4 +77,19 @@ Rows rowsOf(QSqlQuery &query)
     return out;
 }
 
+Rows rowsOf(const DbRows &rows)
+{
+    Rows out;
+    out.reserve(rows.size());
+    const int columns = rows.columnCount();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariantList values;
+        values.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            values.append(rows.value(r, c));
+        out.append(Row(rows.names(), std::move(values)));
+    }
+    return out;
+}
+
 }  // namespace report

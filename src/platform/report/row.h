@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db_rows.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -17,6 +19,7 @@ public:
     Row() = default;
     Row(const QVariantMap &values);            // NOLINT: rows are built from maps freely
     Row(const QSqlRecord &record);             // NOLINT
+    Row(QStringList names, QVariantList values) : m_names(std::move(names)), m_values(std::move(values)) {}
 
     QVariant value(const QString &field) const;   // invalid when absent
     QString text(const QString &field) const { return value(field).toString(); }
@@ -38,5 +41,7 @@ using Rows = QList<Row>;
 // Every row of an executed query, from its first row on (a forward-only
 // query that has not been moved yet is read from the start as well).
 Rows rowsOf(QSqlQuery &query);
+// Every row of a list read whole.
+Rows rowsOf(const DbRows &rows);
 
 }  // namespace report
