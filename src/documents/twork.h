@@ -116,6 +116,10 @@ public:
     QPushButton *Button2 = nullptr;   // "ตกลง"
     QPushButton *Button1 = nullptr;   // "จบ/ย&กเลิก"
     QPushButton *Button21 = nullptr;  // "ห้องพัก"
+    QGroupBox *presetPanel = nullptr;
+    QPushButton *Button14 = nullptr;  // "ดู"
+    QPushButton *Button22 = nullptr;  // "กลับ"
+    QLineEdit *Edit24 = nullptr, *Edit25 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr;
     QString LineMode = QStringLiteral("normal");
     QString PostingMode = QStringLiteral("1");
     QLabel *Label55 = nullptr;
@@ -221,6 +225,10 @@ public slots:
     void Button21Click();
     void Button2Click();
     void Button1Click();
+    void Button14Click();
+    void Button22Click();
+    // A click on a price preset box.
+    void Edit24Click(QLineEdit *preset);
     // Bill list.
     void priorBill();
     void nextBill();

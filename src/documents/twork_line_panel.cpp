@@ -74,6 +74,25 @@ void Twork::buildLinePanel()
     g->addWidget(Button21, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
+    Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
+    g->addWidget(Button14, 3, 3);
+    presetPanel = new QGroupBox(Panel8);
+    presetPanel->setObjectName(QStringLiteral("presetPanel"));
+    auto *pg = new QGridLayout(presetPanel);
+    QLineEdit **presets[] = {&Edit24, &Edit25, &Edit27, &Edit28, &Edit29};
+    for (int i = 0; i < 5; ++i) {
+        *presets[i] = makeBox(QStringLiteral("Edit%1").arg(i < 2 ? 24 + i : 25 + i), presetPanel);
+        (*presets[i])->setText(QString::number(100 * (i + 1)));
+        (*presets[i])->installEventFilter(this);
+        pg->addWidget(makeLabel(i < 4 ? QStringLiteral("ระดับที่ %1 ").arg(i + 1) : QStringLiteral("ระดับที่ 5"), QString(), presetPanel), i, 0);
+        pg->addWidget(*presets[i], i, 1);
+    }
+    Button22 = makeButton(QStringLiteral("กลับ"), QStringLiteral("Button22"), presetPanel);
+    pg->addWidget(Button22, 5, 1);
+    presetPanel->hide();
+    g->addWidget(presetPanel, 0, 9, 4, 1);
+    connect(Button14, &QPushButton::clicked, this, &Twork::Button14Click);
+    connect(Button22, &QPushButton::clicked, this, &Twork::Button22Click);
     Panel8->hide();
     if (auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout()))
         page->addWidget(Panel8);
@@ -239,6 +258,17 @@ void Twork::Button21Click()
     if (m_product.isEmpty())
         return;
     takeProduct(true);
+    Edit10->setFocus();
+    presetPanel->show();
+}
+
+void Twork::Button14Click() { presetPanel->show(); }
+void Twork::Button22Click() { presetPanel->hide(); }
+
+void Twork::Edit24Click(QLineEdit *preset)
+{
+    Edit10->setText(preset->text());
+    presetPanel->hide();
     Edit10->setFocus();
 }
 

@@ -2,6 +2,8 @@
 #include "documents/work_fixture.h"
 #include "documents/work_store.h"
 
+#include <QTest>
+
 namespace {
 
 namespace DS = DocumentStore;
@@ -242,8 +244,14 @@ TEST_F(WorkLinesTest, ANewLineLeavesThePanelOpenAndTheStockIsTested)
     w->Button21->click();
     EXPECT_EQ(w->Edit8->text(), QStringLiteral("โต๊ะ 2"));
     EXPECT_EQ(w->stockLabel->text(), QStringLiteral("  ไม่ปรับ Stock สินค้า"));
+    ASSERT_FALSE(w->presetPanel->isHidden());
+    EXPECT_EQ(w->Edit27->text(), QStringLiteral("300"));
+    w->Edit28->setText("450");
+    QTest::mouseClick(w->Edit28, Qt::LeftButton);
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("450"));
+    EXPECT_TRUE(w->presetPanel->isHidden());
+    w->Edit10->setText("300");   // typed over the preset
     w->Edit5->setText("20");
-    w->Edit10->setText("300");
     w->Button2->click();
     EXPECT_EQ(rowCount("invoice1", "pro_name = 'โต๊ะ 2' AND pro_no = 'P10' AND cut_stock = '0' AND stk_post = 0"), 1);
     EXPECT_EQ(StockOnHand(db, "P10"), 8.0) << "the borrowed product's stock is unchanged";
