@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QTimer>
 #include <memory>
 
 class Navigator;
@@ -120,6 +121,8 @@ public:
     QPushButton *Button14 = nullptr;  // "ดู"
     QPushButton *Button22 = nullptr;  // "กลับ"
     QLineEdit *Edit24 = nullptr, *Edit25 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr;
+    QLabel *Panel19 = nullptr;        // "บันทึกข้อมูลเสร็จแล้ว..."
+    QTimer *Timer2 = nullptr;
     QString LineMode = QStringLiteral("normal");
     QString PostingMode = QStringLiteral("1");
     QLabel *Label55 = nullptr;
@@ -226,6 +229,7 @@ public slots:
     void Button2Click();
     void Button1Click();
     void Button14Click();
+    void Timer2Timer();
     void Button22Click();
     // A click on a price preset box.
     void Edit24Click(QLineEdit *preset);

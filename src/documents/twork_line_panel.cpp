@@ -91,6 +91,14 @@ void Twork::buildLinePanel()
     pg->addWidget(Button22, 5, 1);
     presetPanel->hide();
     g->addWidget(presetPanel, 0, 9, 4, 1);
+    Panel19 = makeLabel(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."), QStringLiteral("Panel19"), Panel8);
+    Panel19->hide();
+    g->addWidget(Panel19, 3, 4, 1, 3);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, &Twork::Timer2Timer);
     connect(Button14, &QPushButton::clicked, this, &Twork::Button14Click);
     connect(Button22, &QPushButton::clicked, this, &Twork::Button22Click);
     Panel8->hide();
@@ -352,5 +360,13 @@ bool Twork::saveLine()
         return false;
     }
     m_header.setTotals(r.totals);
+    Panel19->show();
+    Timer2->start();
     return true;
+}
+
+void Twork::Timer2Timer()
+{
+    Timer2->stop();
+    Panel19->hide();
 }

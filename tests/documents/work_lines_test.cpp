@@ -228,6 +228,10 @@ TEST_F(WorkLinesTest, ANewLineLeavesThePanelOpenAndTheStockIsTested)
     q.finish();
     EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 20.0);
     EXPECT_FALSE(w->Panel8->isHidden()) << "open for the next line";
+    EXPECT_FALSE(w->Panel19->isHidden());
+    EXPECT_EQ(w->Timer2->interval(), 500);
+    w->Timer2Timer();
+    EXPECT_TRUE(w->Panel19->isHidden());
     EXPECT_TRUE(w->MaskEdit1->text().isEmpty());
     EXPECT_EQ(w->Table4->rowCount(), 1);
 
