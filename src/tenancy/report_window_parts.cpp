@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/report/layout.h"
 #include "platform/thai_date_edit.h"
+#include "tenancy/contract_store.h"
 #include "tenancy/report_list.h"
 #include "tenancy/tenancy_report_queries.h"
 
@@ -146,3 +147,9 @@ void previewList(report::Layout *layout, const ReportListModel *list)
 }
 
 }  // namespace ReportWindowParts
+
+QString ReportListWindow::RoomNameOf(const QString &roomNo) const { return ContractStore::roomName(Database1, roomNo); }
+
+void ReportListWindow::DataSource2DataChange() { SpeedButton8->setEnabled(Query2->rowCount() > 0); }
+
+void RoomPeriodReportWindow::RadioGroup5Click() { ReportWindowParts::showRoomNumber(RadioGroup5->index() == 1, Label1, Edit1); }

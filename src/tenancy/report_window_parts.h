@@ -1,6 +1,12 @@
 #pragma once
+#include "common/child_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 
 #include <tuple>
 
@@ -8,12 +14,7 @@ class ChoiceGroup;
 class Db;
 class QGridLayout;
 class QHBoxLayout;
-class QLabel;
 class QLayout;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-class QWidget;
 class ReportListModel;
 class ThaiDateEdit;
 namespace report { class Layout; }
@@ -58,3 +59,46 @@ void listInto(ReportListModel *list, const Db &db, const TenancyReports::Stateme
 // Previews layout over the rows of list.
 void previewList(report::Layout *layout, const ReportListModel *list);
 }
+
+// What the contract and room report windows share: the list a run fills,
+// its run, print and quit buttons, the first picker and the order. Each
+// window makes them in its own order and runs its own statement.
+class ReportListWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    using ChildWindow::ChildWindow;
+
+    ThaiDateEdit *DateTimePicker1 = nullptr;
+    ChoiceGroup *RadioGroup2 = nullptr;   // order
+    QPushButton *Button12 = nullptr;      // "ประมวลผล"
+    QPushButton *SpeedButton8 = nullptr;  // "พิมพ์"
+    QPushButton *SpeedButton2 = nullptr;  // "เลิก"
+    QTableView *DBGrid2 = nullptr;
+    ReportListModel *Query2 = nullptr;
+
+    // Empty when no room has the code. Throws DbError.
+    QString RoomNameOf(const QString &roomNo) const;
+
+public slots:
+    void SpeedButton2Click() { closeWindow(); }
+
+protected:
+    // Print is offered only over a list with rows.
+    void DataSource2DataChange();
+};
+
+// A report list over a period of two pickers, of every room or of the one
+// whose number is typed.
+class RoomPeriodReportWindow : public ReportListWindow {
+    Q_OBJECT
+public:
+    using ReportListWindow::ReportListWindow;
+
+    ChoiceGroup *RadioGroup5 = nullptr;   // "ทั้งหมด" / "เฉพาะหมายเลข"
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    ThaiDateEdit *DateTimePicker2 = nullptr;
+
+public slots:
+    void RadioGroup5Click();
+};

@@ -3,7 +3,6 @@
 #include "common/choice_group.h"
 #include "platform/list_grid.h"
 #include "platform/thai_date_edit.h"
-#include "tenancy/contract_store.h"
 #include "tenancy/report_list.h"
 #include "tenancy/report_window_parts.h"
 #include "tenancy/room_report_layouts.h"
@@ -18,7 +17,7 @@ namespace {
 enum Column { ColInvNo, ColDate, ColCustNo, ColCustName, ColRoom, ColRoomName, ColPrice, ColBegin, ColEnd, ColState };
 }
 
-Trep_room_status::Trep_room_status(QWidget *parent) : ChildWindow(parent)
+Trep_room_status::Trep_room_status(QWidget *parent) : RoomPeriodReportWindow(parent)
 {
     setObjectName(QStringLiteral("rep_room_status"));
     setWindowTitle(QStringLiteral(" ประวัติการใช้งานห้องพัก"));
@@ -62,13 +61,6 @@ void Trep_room_status::FormActivate()
     showRoomNumber(false, Label1, Edit1);
 }
 
-QString Trep_room_status::RoomNameOf(const QString &roomNo) const { return ContractStore::roomName(Database1, roomNo); }
-
-void Trep_room_status::RadioGroup5Click()
-{
-    showRoomNumber(RadioGroup5->index() == 1, Label1, Edit1);
-}
-
 void Trep_room_status::DBGrid2CellClick(const QModelIndex &index)
 {
     Edit1->setText(RadioGroup5->index() == 1 ? Query2->stored(index.row(), ColRoom).toString() : QString());
@@ -82,8 +74,6 @@ void Trep_room_status::ListRoomUsage()
     listInto(Query2, Database1, st);
     DataSource2DataChange();
 }
-
-void Trep_room_status::DataSource2DataChange() { SpeedButton8->setEnabled(Query2->rowCount() > 0); }
 
 void Trep_room_status::SpeedButton8Click()
 {

@@ -4,7 +4,6 @@
 #include "platform/list_grid.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/contract_report_layouts.h"
-#include "tenancy/contract_store.h"
 #include "tenancy/report_list.h"
 #include "tenancy/report_window_parts.h"
 #include "tenancy/tenancy_report_queries.h"
@@ -19,7 +18,7 @@ namespace {
 enum Column { ColBookId, ColRoom, ColMemNo, ColMemName, ColRoomName, ColPrice, ColBegin, ColEnd };
 }
 
-Trepbooking_aspire::Trepbooking_aspire(QWidget *parent) : ChildWindow(parent)
+Trepbooking_aspire::Trepbooking_aspire(QWidget *parent) : ReportListWindow(parent)
 {
     setObjectName(QStringLiteral("repbooking_aspire"));
     setWindowTitle(QStringLiteral(" รายงานห้องพักที่กำลังจะสิ้นสุดสัญญา"));
@@ -51,16 +50,12 @@ void Trepbooking_aspire::FormActivate()
     RadioGroup2->setIndex(2);
 }
 
-QString Trepbooking_aspire::RoomNameOf(const QString &roomNo) const { return ContractStore::roomName(Database1, roomNo); }
-
 void Trepbooking_aspire::ListExpiringContracts()
 {
     const TenancyReports::Statement st = TenancyReports::expiringContracts(DateTimePicker1->date(), RadioGroup2->index());
     listInto(Query2, Database1, st);
     DataSource2DataChange();
 }
-
-void Trepbooking_aspire::DataSource2DataChange() { SpeedButton8->setEnabled(Query2->rowCount() > 0); }
 
 void Trepbooking_aspire::SpeedButton8Click()
 {

@@ -4,7 +4,6 @@
 #include "common/choice_group.h"
 #include "platform/list_grid.h"
 #include "platform/thai_date_edit.h"
-#include "tenancy/contract_store.h"
 #include "tenancy/contract_report_layouts.h"
 #include "tenancy/report_list.h"
 #include "tenancy/report_window_parts.h"
@@ -19,7 +18,7 @@ namespace {
 enum Column { ColBookId, ColRoom, ColMemNo, ColMemName, ColRoomName, ColPrice, ColBegin, ColEnd, ColFlag, ColEarn, ColClaim };
 }
 
-Trepbooking_lock::Trepbooking_lock(QWidget *parent) : ChildWindow(parent)
+Trepbooking_lock::Trepbooking_lock(QWidget *parent) : RoomPeriodReportWindow(parent)
 {
     setObjectName(QStringLiteral("repbooking_lock"));
     std::tie(RadioGroup5, Label1, Edit1) = roomNumberChoice(this);
@@ -58,13 +57,6 @@ void Trepbooking_lock::FormActivate()
                                                                : QStringLiteral(" รายงานห้องพักที่เคยทำสัญญา"));
 }
 
-QString Trepbooking_lock::RoomNameOf(const QString &roomNo) const { return ContractStore::roomName(Database1, roomNo); }
-
-void Trepbooking_lock::RadioGroup5Click()
-{
-    showRoomNumber(RadioGroup5->index() == 1, Label1, Edit1);
-}
-
 void Trepbooking_lock::ListContracts()
 {
     const TenancyReports::Statement st =
@@ -75,8 +67,6 @@ void Trepbooking_lock::ListContracts()
     DBGrid2->setColumnHidden(ColClaim, true);
     DataSource2DataChange();
 }
-
-void Trepbooking_lock::DataSource2DataChange() { SpeedButton8->setEnabled(Query2->rowCount() > 0); }
 
 void Trepbooking_lock::SpeedButton8Click()
 {
