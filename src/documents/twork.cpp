@@ -725,6 +725,10 @@ QWidget *Twork::nextInChain(QObject *from) const
 
 bool Twork::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Edit5 && event->type() == QEvent::FocusOut)
+        Edit5Exit();
+    else if (watched == Edit8 && event->type() == QEvent::FocusIn)
+        Edit8Enter();
     if (event->type() == QEvent::MouseButtonPress) {
         for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
             if (watched == preset) {

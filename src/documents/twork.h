@@ -225,6 +225,8 @@ public slots:
     void MaskEdit1KeyPress();
     void MaskEdit1Enter();
     void Edit5KeyPress();
+    void Edit5Exit();           // leaving the quantity box
+    void Edit8Enter();          // entering the name box
     void Button21Click();
     void Button2Click();
     void Button1Click();

@@ -110,6 +110,8 @@ void Twork::buildLinePanel()
     connect(Button21, &QPushButton::clicked, this, &Twork::Button21Click);
     connect(MaskEdit1, &QLineEdit::returnPressed, this, &Twork::MaskEdit1KeyPress);
     connect(Edit5, &QLineEdit::returnPressed, this, &Twork::Edit5KeyPress);
+    Edit5->installEventFilter(this);
+    Edit8->installEventFilter(this);
     connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
     connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
 }
@@ -280,7 +282,7 @@ void Twork::Edit24Click(QLineEdit *preset)
     Edit10->setFocus();
 }
 
-void Twork::Edit5KeyPress()
+void Twork::Edit5Exit()
 {
     if (m_kind <= 2 && !MaskEdit1->text().isEmpty() && !m_deviceLine && !m_product.isEmpty()) {
         const std::optional<double> p =
@@ -288,6 +290,17 @@ void Twork::Edit5KeyPress()
         if (p)
             Edit10->setText(editText(*p));
     }
+}
+
+void Twork::Edit8Enter()
+{
+    for (QLineEdit *b : {Edit1, DBEdit19, Edit10})
+        b->clear();
+}
+
+void Twork::Edit5KeyPress()
+{
+    Edit5Exit();
     if (PostingMode == QLatin1String("1"))
         Edit10->setFocus();
     else

@@ -312,3 +312,30 @@ TEST_F(WorkLinesTest, AChangedLineKeepsItsStoredValuesUnlessAProductIsPickedAgai
 }
 
 }  // namespace
+
+TEST_F(WorkLinesTest, LeavingTheQuantityTakesThePriceLevelAndEnteringTheNameEmptiesTheFigures)
+{
+    exec("UPDATE scale SET SCALE1 = 1, SCALE2 = 5, SCALE3 = 0, SCALE4 = 0, SCALE5 = 0");
+    exec("UPDATE product SET PRO_SP2 = 8, WARN_TERM = '1 ปี' WHERE PRO_NO = 'P10'");
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->BitBtn1->click();
+    w->MaskEdit1->setText("P10");
+    w->MaskEdit1KeyPress();
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("10"));
+    w->Edit5->setText("5");
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w->Edit5, &out);
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("8"));
+    w->Edit5->setText("2");
+    QCoreApplication::sendEvent(w->Edit5, &out);
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("10"));
+
+    EXPECT_FALSE(w->DBEdit19->text().isEmpty());
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(w->Edit8, &in);
+    EXPECT_TRUE(w->Edit1->text().isEmpty());
+    EXPECT_TRUE(w->DBEdit19->text().isEmpty());
+    EXPECT_TRUE(w->Edit10->text().isEmpty());
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("น้ำดื่ม"));
+}
