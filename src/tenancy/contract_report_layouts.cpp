@@ -3,15 +3,10 @@
 #include "tenancy/report_columns.h"
 
 namespace {
-constexpr double kWidth = 195.9;
-
 void setUp(report::Layout &layout, const QString &title)
 {
-    layout.setPage(report::PageSetup::letter());
-    layout.page().margins = QMarginsF(10, 10, 10, 10);
-    layout.setJobName(title);
-    layout.setDefaultFont({QStringLiteral("CordiaUPC"), 14});
-    layout.title(14).text(QStringLiteral("title"), {0, 0, kWidth, 10}, title).centred().pt(18).bold();
+    setUpReportPage(layout, title);
+    addReportTitle(layout.title(14), title);
 }
 }
 
@@ -29,7 +24,7 @@ TrepBookingLockReport::TrepBookingLockReport(QObject *parent) : Layout(parent)
                       {"room_price", "ราคา", 143, 18, kAmountMask},
                       {"book_earn", "มัดจำ", 161, 17, kAmountMask},
                       {"cont_claim", "ค่าปรับ", 178, 17.9, kAmountMask}},
-                     kWidth);
+                     kReportWidth);
 }
 
 TrepBookingAspireReport::TrepBookingAspireReport(QObject *parent) : Layout(parent)
@@ -44,5 +39,5 @@ TrepBookingAspireReport::TrepBookingAspireReport(QObject *parent) : Layout(paren
                       {"mem_name", "", 92, 44},
                       {"room_price", "ราคา", 136, 24, kAmountMask},
                       {"room_name", "ชื่อห้อง", 162, 33.9}},
-                     kWidth);
+                     kReportWidth);
 }

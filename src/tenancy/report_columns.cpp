@@ -25,3 +25,16 @@ void addReportColumns(report::Layout &layout, std::initializer_list<ReportColumn
     }
     header.line(QStringLiteral("rule"), {0, 7, ruleWidth, 1});
 }
+
+void setUpReportPage(report::Layout &layout, const QString &jobName)
+{
+    layout.setPage(report::PageSetup::letter());
+    layout.page().margins = QMarginsF(10, 10, 10, 10);
+    layout.setJobName(jobName);
+    layout.setDefaultFont({QStringLiteral("CordiaUPC"), 14});
+}
+
+void addReportTitle(report::Band &band, const QString &title)
+{
+    band.text(QStringLiteral("title"), {0, 0, kReportWidth, 10}, title).centred().pt(18).bold();
+}

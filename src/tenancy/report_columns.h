@@ -16,4 +16,12 @@ struct ReportColumn {
 // a report, from its columns.
 void addReportColumns(report::Layout &layout, std::initializer_list<ReportColumn> columns, double ruleWidth);
 
+// The width the tenancy reports print across.
+inline constexpr double kReportWidth = 195.9;
+
+// A letter page with 10 mm margins in CordiaUPC 14, printed as jobName.
+void setUpReportPage(report::Layout &layout, const QString &jobName);
+// The report's heading, centred across the page in large bold type.
+void addReportTitle(report::Band &band, const QString &title);
+
 inline const char *const kAmountMask = "###,###,##0.00";

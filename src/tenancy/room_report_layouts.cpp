@@ -4,25 +4,13 @@
 #include "platform/clock.h"
 #include "tenancy/report_columns.h"
 
-namespace {
-constexpr double kWidth = 195.9;
-
-void setUp(report::Layout &layout, const QString &jobName)
-{
-    layout.setPage(report::PageSetup::letter());
-    layout.page().margins = QMarginsF(10, 10, 10, 10);
-    layout.setJobName(jobName);
-    layout.setDefaultFont({QStringLiteral("CordiaUPC"), 14});
-}
-}
-
 TrepRoomUsageReport::TrepRoomUsageReport(const QString &fromText, const QString &toText, QObject *parent)
     : Layout(parent)
 {
-    setUp(*this, QStringLiteral("รายงานการใช้ห้องพัก"));
+    setUpReportPage(*this, QStringLiteral("รายงานการใช้ห้องพัก"));
     auto &head = pageHeader(18);
-    head.text(QStringLiteral("title"), {0, 0, kWidth, 10}, QStringLiteral("รายงานการใช้ห้องพัก")).centred().pt(18).bold();
-    head.text(QStringLiteral("period"), {0, 10, kWidth, 7},
+    addReportTitle(head, QStringLiteral("รายงานการใช้ห้องพัก"));
+    head.text(QStringLiteral("period"), {0, 10, kReportWidth, 7},
               QStringLiteral("ตั้งแต่วันที่ ") + fromText + QStringLiteral("     ถึงวันที่ ") + toText)
         .centred();
     addReportColumns(*this,
@@ -34,15 +22,15 @@ TrepRoomUsageReport::TrepRoomUsageReport(const QString &fromText, const QString 
                       {"accessory_price", "ราคา", 124, 22, kAmountMask},
                       {"time_begin_text", "วันเริ่ม", 149, 23},
                       {"time_end_text", "วันสิ้นสุด", 172, 23.9}},
-                     kWidth);
+                     kReportWidth);
 }
 
 TrepNoPaidReport::TrepNoPaidReport(double unpaidTotal, QObject *parent) : Layout(parent)
 {
-    setUp(*this, QStringLiteral("ห้องพักที่ยังไม่ชำระเงิน"));
+    setUpReportPage(*this, QStringLiteral("ห้องพักที่ยังไม่ชำระเงิน"));
     auto &head = title(12);
     head.text(QStringLiteral("title"), {0, 0, 150, 10}, QStringLiteral(" ห้องพักที่ยังไม่ชำระเงิน")).pt(18).bold();
-    head.text(QStringLiteral("printDate"), {150, 2, kWidth - 150, 7}, QString()).right();
+    head.text(QStringLiteral("printDate"), {150, 2, kReportWidth - 150, 7}, QString()).right();
 
     auto &header = columnHeader(8);
     auto &line = detail(8);
@@ -55,7 +43,7 @@ TrepNoPaidReport::TrepNoPaidReport(double unpaidTotal, QObject *parent) : Layout
     for (const Heading &h : headings)
         header.text(QLatin1String(h.name), {h.x, 0, h.w, 7}, QString::fromUtf8(h.text)).bold();
     header.item(QStringLiteral("h_sum"))->right();
-    header.line(QStringLiteral("rule"), {0, 7, kWidth, 1});
+    header.line(QStringLiteral("rule"), {0, 7, kReportWidth, 1});
 
     line.computed(QStringLiteral("no"), {0, 0, 10, 6}, [](const report::Context &c) { return QString::number(c.rowNumber); });
     line.field(QStringLiteral("accessory_no"), {10, 0, 22, 6}, QStringLiteral("accessory_no"));
@@ -66,7 +54,7 @@ TrepNoPaidReport::TrepNoPaidReport(double unpaidTotal, QObject *parent) : Layout
     line.box(QStringLiteral("printed"), {180, 1, 5, 5});
 
     auto &total = summary(10);
-    total.line(QStringLiteral("rule"), {0, 0, kWidth, 1});
+    total.line(QStringLiteral("rule"), {0, 0, kReportWidth, 1});
     total.text(QStringLiteral("sumCaption"), {58, 2, 22, 7}, QStringLiteral("รวม")).bold();
     total.text(QStringLiteral("sum"), {80, 2, 28, 7}, report::formatNumber(unpaidTotal, QLatin1String(kAmountMask)))
         .right()

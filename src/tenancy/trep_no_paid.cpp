@@ -2,7 +2,6 @@
 
 #include "common/choice_group.h"
 #include "platform/list_grid.h"
-#include "platform/prompts.h"
 #include "tenancy/report_list.h"
 #include "tenancy/report_window_parts.h"
 #include "tenancy/room_report_layouts.h"
@@ -63,11 +62,7 @@ void Trep_no_paid::FormActivate() { place(this, 2, 5); }
 void Trep_no_paid::SpeedButton3Click()
 {
     const TenancyReports::Statement st = TenancyReports::unpaidBills(RadioGroup1->index());
-    try {
-        Query1->load(Database1, st.sql, st.params);
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
+    listInto(Query1, Database1, st);
     m_total = 0;
     for (int r = 0; r < Query1->rowCount(); ++r)
         m_total += Query1->stored(r, ColSum).toDouble();
@@ -88,17 +83,12 @@ void Trep_no_paid::showLines(int billRow)
         return;
     }
     const TenancyReports::Statement st = TenancyReports::billLines(m_shownBill);
-    try {
-        lineQuery->load(Database1, st.sql, st.params);
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
+    listInto(lineQuery, Database1, st);
     lineGrid->setColumnHidden(LineQty, true);
 }
 
 void Trep_no_paid::SpeedButton2Click()
 {
     auto *layout = new TrepNoPaidReport(m_total, qApp);
-    layout->setRows(Query1->printRows());
-    layout->preview();
+    previewList(layout, Query1);
 }
