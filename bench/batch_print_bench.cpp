@@ -2,7 +2,8 @@
 // 3 and 10 years of bills (500 unpaid bills in each: the last month's):
 // "ดำเนินการสร้างข้อมูล" (the list of unpaid bills) through the window
 // beside the same statement through the sqlite3 C API (and through the
-// program's connection without the window, _QtSql), and the automatic
+// program's reader without the window, _Rows, and through QtSql on the same
+// connection, _QtSql), and the automatic
 // run over the 500 bills into page models and into PDF files, with the
 // pages and the invoices printed in a second of CPU time.
 // Run: build with -DROOMVARN_BENCH=ON, then build/bench/batch_print_bench.
@@ -88,7 +89,9 @@ void BM_UnpaidList_QtSql(benchmark::State &state)
     db.open(f.dbFile);
     std::int64_t rows = 0;
     for (auto _ : state) {
-        QSqlQuery q = UnpaidBills::list(db);
+        QSqlQuery q(db.handle());
+        q.prepare(UnpaidBills::listSql());
+        q.exec();
         rows = 0;
         while (q.next()) {
             benchmark::DoNotOptimize(q.value(0));
@@ -96,6 +99,19 @@ void BM_UnpaidList_QtSql(benchmark::State &state)
             ++rows;
         }
     }
+    state.counters["rows"] = double(rows);
+}
+
+// The statement alone through the program's own reader (Db::rows), as the
+// window reads it.
+void BM_UnpaidList_Rows(benchmark::State &state)
+{
+    const BenchFixture::Facts f = folder(state);
+    Db db;
+    db.open(f.dbFile);
+    std::int64_t rows = 0;
+    for (auto _ : state)
+        rows = UnpaidBills::list(db).size();
     state.counters["rows"] = double(rows);
 }
 
@@ -128,6 +144,7 @@ void BM_AutoRun_Pdf(benchmark::State &state) { autoRun(state, true); }
 
 BENCHMARK(BM_UnpaidList_Window)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpaidList_CApi)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnpaidList_Rows)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpaidList_QtSql)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoRun_PageModels)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoRun_Pdf)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);

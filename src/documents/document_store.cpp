@@ -69,18 +69,29 @@ const LineColumn kLineColumns[] = {
 
 #undef COL
 
+// What the work window leaves out of every line save, and what a changed
+// work line keeps as stored.
+const QStringList kNotWorkColumns{QStringLiteral("time_beg"), QStringLiteral("pro_type"), QStringLiteral("count_beg"),
+                                  QStringLiteral("count_end")};
+const QStringList kKeptByWorkChange{QStringLiteral("earn"), QStringLiteral("s_price"), QStringLiteral("fg_bill"),
+                                    QStringLiteral("p_bill")};
+
 const QString kNotTracked = QStringLiteral("0");
 
 // The header's totals from its lines as stored now and its own header
 // discount and deposit, written into the header; inside the caller's
 // transaction. False when the bill is gone.
-bool writeTotalsIn(const Db &db, const QString &invNo, int kind, const QString &vatPricing, DocumentTotals &totals)
+bool writeTotalsIn(const Db &db, const QString &invNo, int kind, const QString &vatPricing, const LineSetup &setup,
+                   DocumentTotals &totals)
 {
-    QSqlQuery h = db.exec(QStringLiteral("SELECT cust_disc, earn FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}});
+    QSqlQuery h = db.exec(QStringLiteral("SELECT cust_disc, earn FROM %1 WHERE inv_no = :no").arg(setup.headerTable),
+                          {{QStringLiteral(":no"), invNo}});
     if (!h.next())
         return false;
-    totals = DocumentTotals::compute(totalsLines(db, invNo), kind, vatPricing, h.value(0).toDouble(), h.value(1).toDouble());
-    db.exec(QStringLiteral("UPDATE invoice SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no"),
+    const double deposit = setup.workLines ? 0 : h.value(1).toDouble();
+    totals = DocumentTotals::compute(totalsLines(db, invNo, setup.lineTable), kind, vatPricing, h.value(0).toDouble(), deposit);
+    db.exec(QStringLiteral("UPDATE %1 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no")
+                .arg(setup.headerTable),
             {{QStringLiteral(":total"), totals.total},
              {QStringLiteral(":discount"), totals.discount},
              {QStringLiteral(":tax"), totals.tax},
@@ -321,14 +332,15 @@ BillLine BillLine::fromRecord(const QSqlRecord &r)
     return l;
 }
 
-double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId)
+double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId,
+                        const QString &lineTable)
 {
     const QString table = proType == 1 ? QStringLiteral("public") : QStringLiteral("product");
     const QVariant carried = db.scalar(QStringLiteral("SELECT pro_total FROM %1 WHERE pro_no = :no LIMIT 1").arg(table),
                                        {{QStringLiteral(":no"), proNo}});
     double available = StockOnHand(db, proNo, carried.toDouble(), cutStock);
     if (autoId != 0) {
-        QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty FROM invoice1 WHERE auto = :auto"),
+        QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty FROM %1 WHERE auto = :auto").arg(lineTable),
                                 {{QStringLiteral(":auto"), autoId}});
         if (own.next() && own.value(0).toString() == proNo)
             available += own.value(1).toDouble();
@@ -336,7 +348,7 @@ double AvailableForLine(const Db &db, int proType, const QString &proNo, const Q
     return available;
 }
 
-LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing)
+LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing, const LineSetup &setup)
 {
     BillLine row = line;
     const TotalsLine amounts{row.qty, row.unitPrice, row.discount, row.taxRate};
@@ -344,30 +356,36 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
     row.tax = KindCarriesVat(kind) ? LineTax(amounts, vatPricing) : 0;
     row.total = KindCarriesVat(kind) && vatPricing == QLatin1String("0") ? row.price + row.tax : row.price;
     row.vStatus = vatPricing;
-    row.stkPost = 1;
+    if (!setup.workLines)
+        row.stkPost = 1;
     row.perNo = QStringLiteral("00001");
     row.fgSend = QStringLiteral("0");
+    const bool isNew = row.autoId == 0;
 
     LineResult result;
     Transaction tx(db);
-    if (row.cutStock != kNotTracked && row.qty > AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId)) {
+    if (setup.checkStock && row.cutStock != kNotTracked
+        && row.qty > AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable)) {
         result.outcome = Outcome::NotEnoughStock;
         return result;
     }
     QStringList names;
     QVariantMap params;
     for (const LineColumn &c : kLineColumns) {
-        names << QLatin1String(c.name);
+        const QString name = QLatin1String(c.name);
+        if (setup.workLines && (kNotWorkColumns.contains(name) || (!isNew && kKeptByWorkChange.contains(name))))
+            continue;
+        names << name;
         params.insert(param(c.name), c.value(row));
     }
-    if (row.autoId == 0) {
+    if (isNew) {
         names << QStringLiteral("inv_no");
         params.insert(QStringLiteral(":inv_no"), row.invNo);
         QStringList values;
         for (const QString &name : names)
             values << QLatin1Char(':') + name;
-        QSqlQuery q = db.exec(QStringLiteral("INSERT INTO invoice1 (%1) VALUES (%2)")
-                                  .arg(names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+        QSqlQuery q = db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(setup.lineTable, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
                               params);
         result.autoId = q.lastInsertId().toLongLong();
     } else {
@@ -375,17 +393,17 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
         for (const QString &name : names)
             sets << name + QStringLiteral(" = :") + name;
         params.insert(QStringLiteral(":key"), row.autoId);
-        QSqlQuery owner = db.exec(QStringLiteral("SELECT inv_no FROM invoice1 WHERE auto = :auto"),
+        QSqlQuery owner = db.exec(QStringLiteral("SELECT inv_no FROM %1 WHERE auto = :auto").arg(setup.lineTable),
                                   {{QStringLiteral(":auto"), row.autoId}});
         if (!owner.next()) {
             result.outcome = Outcome::Missing;
             return result;
         }
         row.invNo = owner.value(0).toString();
-        db.exec(QStringLiteral("UPDATE invoice1 SET %1 WHERE auto = :key").arg(sets.join(QStringLiteral(", "))), params);
+        db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE auto = :key").arg(setup.lineTable, sets.join(QStringLiteral(", "))), params);
         result.autoId = row.autoId;
     }
-    if (!writeTotalsIn(db, row.invNo, kind, vatPricing, result.totals)) {
+    if (!writeTotalsIn(db, row.invNo, kind, vatPricing, setup, result.totals)) {
         result.outcome = Outcome::Missing;
         return result;
     }
@@ -393,13 +411,14 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
     return result;
 }
 
-LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing)
+LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing,
+                      const LineSetup &setup)
 {
     LineResult result;
     Transaction tx(db);
-    if (db.execCount(QStringLiteral("DELETE FROM invoice1 WHERE auto = :auto AND inv_no = :no"),
+    if (db.execCount(QStringLiteral("DELETE FROM %1 WHERE auto = :auto AND inv_no = :no").arg(setup.lineTable),
                      {{QStringLiteral(":auto"), autoId}, {QStringLiteral(":no"), invNo}}) == 0
-        || !writeTotalsIn(db, invNo, kind, vatPricing, result.totals)) {
+        || !writeTotalsIn(db, invNo, kind, vatPricing, setup, result.totals)) {
         result.outcome = Outcome::Missing;
         return result;
     }

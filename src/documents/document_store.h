@@ -128,7 +128,22 @@ struct LineResult {
 // carried count, plus the posted movements when it is stock-tracked), plus
 // the quantity the stored line autoId already takes of the same item.
 // Utility lines (proType 1) count against public, others against product.
-double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId = 0);
+double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId = 0,
+                        const QString &lineTable = QStringLiteral("invoice1"));
+
+// Where a window keeps its lines and how it writes them. The default is the
+// stay and service bills': invoice and invoice1, every line column, posted
+// as a sale (stk_post 1), totals with the header's deposit.
+struct LineSetup {
+    QString headerTable = QStringLiteral("invoice");
+    QString lineTable = QStringLiteral("invoice1");
+    // The work window's lines: no line kind, times or meters; a change keeps
+    // the stored earn, s_price, fg_bill and p_bill; stk_post as given; the
+    // totals take no deposit.
+    bool workLines = false;
+    // Whether the line is tested against the stock on hand.
+    bool checkStock = true;
+};
 
 // Stores a line of a bill of kind 1 or 2 (a new one when autoId is 0, else
 // the stored line autoId, keeping its inv_no) with its net, tax and total
@@ -137,11 +152,12 @@ double AvailableForLine(const Db &db, int proType, const QString &proNo, const Q
 // "cut_stock 0" is tested against AvailableForLine inside the transaction:
 // NotEnoughStock writes nothing. Missing when the bill or the changed line
 // is gone. Throws DbError (a lock held too long): nothing is then written.
-LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing);
+LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing, const LineSetup &setup = {});
 
 // Deletes the stored line autoId of bill invNo and writes the header's new
 // totals in one transaction. Missing when the line is gone. Throws DbError.
-LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing);
+LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing,
+                      const LineSetup &setup = {});
 
 // Marks a bill paid ("0") with its payment kind and note. Missing when the
 // bill is gone. Throws DbError.

@@ -4,7 +4,9 @@
 #include "common/help_files.h"
 #include "documents/unpaid_bills.h"
 #include "layouts/layout_factory.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
+#include "platform/record_table_model.h"
 #include "platform/report/layout.h"
 #include "platform/shell.h"
 #include "tenancy/gate_start.h"
@@ -12,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
-#include <QSqlQueryModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,13 +42,10 @@ Tprint_recieve::Tprint_recieve(QWidget *parent) : ChildWindow(parent)
     buttons->addWidget(Image2);
     outer->addLayout(buttons);
 
-    Query1 = new QSqlQueryModel(this);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(Query1);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Query1 = new RecordTableModel({{QStringLiteral("inv_no"), QStringLiteral("เลขบิล"), {}},
+                                   {QStringLiteral("accessory_no"), QStringLiteral("เลขห้อง"), {}}},
+                                  this);
+    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     outer->addWidget(DBGrid1, 1);
 
@@ -93,13 +91,9 @@ void Tprint_recieve::FormClose() { Query1->clear(); }
 
 int Tprint_recieve::listedBills() const { return Query1->rowCount(); }
 
-void Tprint_recieve::showList(QSqlQuery query)
+void Tprint_recieve::showList(DbRows rows)
 {
-    Query1->setQuery(std::move(query));
-    while (Query1->canFetchMore())
-        Query1->fetchMore();
-    Query1->setHeaderData(0, Qt::Horizontal, QStringLiteral("เลขบิล"));
-    Query1->setHeaderData(1, Qt::Horizontal, QStringLiteral("เลขห้อง"));
+    Query1->setRows(std::move(rows));
     if (Query1->rowCount() > 0)
         DBGrid1->setCurrentIndex(Query1->index(0, 0));
 }

@@ -7,7 +7,8 @@
 #include <QTableView>
 #include <QToolButton>
 
-class QSqlQueryModel;
+class DbRows;
+class RecordTableModel;
 
 // Prints the invoices of every unpaid bill on the monthly invoice layout:
 // automatically one after the other, or one preview per bill. The list is
@@ -45,11 +46,11 @@ protected:
     void FormClose() override;
 
 private:
-    void showList(QSqlQuery query);
+    void showList(DbRows rows);
     void closeList();
     // Hands bill row over and makes its invoice; false (after naming the
     // bill) when it could not be printed or previewed.
     bool printBill(int row, PrintAction action);
 
-    QSqlQueryModel *Query1 = nullptr;
+    RecordTableModel *Query1 = nullptr;
 };

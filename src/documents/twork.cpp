@@ -725,6 +725,14 @@ QWidget *Twork::nextInChain(QObject *from) const
 
 bool Twork::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
+            if (watched == preset) {
+                Edit24Click(preset);
+                return false;
+            }
+        }
+    }
     QObject *box = watched;
     if (watched == ComboBox1->lineEdit())
         box = ComboBox1;

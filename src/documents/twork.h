@@ -20,9 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QTimer>
 #include <memory>
 
 class Navigator;
@@ -97,6 +99,32 @@ public:
     QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
     QPushButton *BitBtn2 = nullptr;   // "ลบ"
     QFrame *Shape3 = nullptr;         // line-mode marker
+    // The line panel.
+    QGroupBox *Panel8 = nullptr;
+    QLineEdit *MaskEdit1 = nullptr;   // product code
+    QLineEdit *Edit8 = nullptr;       // name
+    QLineEdit *Edit1 = nullptr;       // on hand
+    QLabel *Label15 = nullptr;        // "คงเหลือ : "
+    QLineEdit *DBEdit17 = nullptr;    // "หมายเหตุ / SN"
+    QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
+    QLineEdit *Edit5 = nullptr;       // quantity
+    QLineEdit *Edit7 = nullptr;       // unit
+    QLineEdit *Edit10 = nullptr;      // unit price
+    QLineEdit *Edit6 = nullptr;       // discount %
+    QLineEdit *DBEdit19 = nullptr;    // warranty term
+    QFrame *Shape4 = nullptr;         // stock marker
+    QLabel *stockLabel = nullptr;
+    QPushButton *Button2 = nullptr;   // "ตกลง"
+    QPushButton *Button1 = nullptr;   // "จบ/ย&กเลิก"
+    QPushButton *Button21 = nullptr;  // "ห้องพัก"
+    QGroupBox *presetPanel = nullptr;
+    QPushButton *Button14 = nullptr;  // "ดู"
+    QPushButton *Button22 = nullptr;  // "กลับ"
+    QLineEdit *Edit24 = nullptr, *Edit25 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr;
+    QLabel *Panel19 = nullptr;        // "บันทึกข้อมูลเสร็จแล้ว..."
+    QTimer *Timer2 = nullptr;
+    QString LineMode = QStringLiteral("normal");
+    QString PostingMode = QStringLiteral("1");
     QLabel *Label55 = nullptr;
     QLabel *discountTotalCaption = nullptr;
     QLabel *Label19 = nullptr;
@@ -190,6 +218,21 @@ public slots:
     void DBGrid1CellClick();
     void Button7Click();
     void Button3Click();
+    // Lines.
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn2Click();
+    void MaskEdit1KeyPress();
+    void MaskEdit1Enter();
+    void Edit5KeyPress();
+    void Button21Click();
+    void Button2Click();
+    void Button1Click();
+    void Button14Click();
+    void Timer2Timer();
+    void Button22Click();
+    // A click on a price preset box.
+    void Edit24Click(QLineEdit *preset);
     // Bill list.
     void priorBill();
     void nextBill();
@@ -242,6 +285,13 @@ private:
     bool takeCustomer(const QString &sql, const QString &value);
     void openCustomerList();
     QWidget *nextInChain(QObject *from) const;
+    void buildLinePanel();
+    void openLinePanel();
+    void closeLinePanel();
+    bool readProduct(const QString &code);
+    void takeProduct(bool deviceLine);
+    void showStockMarker(const QString &cutStock);
+    bool saveLine();
 
     int m_kind = 1;
     QString m_entryMode = QStringLiteral("1");
@@ -262,6 +312,16 @@ private:
     DocumentTotals m_totals;
     QSqlQueryModel *m_billList = nullptr;
     int m_billRow = -1;
+
+    // The line in hand, the product read last for it, and whether a
+    // product was picked for it in this entry.
+    DocumentStore::BillLine m_line;
+    QSqlRecord m_product;
+    bool m_productPicked = false;
+    bool m_deviceLine = false;
+    QString m_ownCode;
+    double m_qtyBefore = 0;
+    double m_onHand = 0;
 
     // The amount last accepted on the cash page and the bill it was taken for.
     double m_cash = 0;

@@ -216,6 +216,10 @@ void Twork::buildMainPage()
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
     paint(Shape3, Qt::yellow);
+    connect(BitBtn2, &QPushButton::clicked, this, &Twork::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &Twork::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Twork::BitBtn3Click);
+    buildLinePanel();
 
     grandTotalPanel = new QWidget(TabSheet1);
     grandTotalPanel->setObjectName(QStringLiteral("grandTotalPanel"));

@@ -46,6 +46,44 @@ QString storedDevice(const Db &db, int kind, const QString &invNo, bool *found)
 
 } // namespace
 
+DocumentStore::LineSetup lineSetup(int kind)
+{
+    DocumentStore::LineSetup setup;
+    setup.headerTable = headerTable(kind);
+    setup.lineTable = lineTable(kind);
+    setup.workLines = true;
+    setup.checkStock = kind <= 2;
+    return setup;
+}
+
+void applyPosting(DocumentStore::BillLine &line, int kind, const QString &postingMode, bool productPicked,
+                  double productTaxRate, bool deviceLine)
+{
+    const bool purchase = kind == 3 || kind == 4;
+    const bool posts = purchase ? postingMode == QLatin1String("1") : postingMode != QLatin1String("0");
+    if (posts) {
+        if (productPicked)
+            line.taxRate = productTaxRate;
+        line.stkPost = (kind + 1) / 2;
+    } else if (postingMode == QLatin1String("0")) {
+        line.taxRate = 7;
+    }
+    if (deviceLine) {
+        line.cutStock = QStringLiteral("0");
+        line.stkPost = 0;
+    }
+}
+
+DocumentStore::LineResult saveLine(const Db &db, int kind, const DocumentStore::BillLine &line, const QString &vatPricing)
+{
+    return DocumentStore::saveLine(db, line, kind, vatPricing, lineSetup(kind));
+}
+
+DocumentStore::LineResult deleteLine(const Db &db, int kind, const QString &invNo, qint64 autoId, const QString &vatPricing)
+{
+    return DocumentStore::deleteLine(db, invNo, autoId, kind, vatPricing, lineSetup(kind));
+}
+
 QString headerTable(int kind) { return DocumentNumbers::kindInfo(kind).headerTable; }
 QString lineTable(int kind) { return headerTable(kind) + QLatin1Char('1'); }
 

@@ -36,6 +36,27 @@ Reopen reopen(const Db &db, int kind, const QString &invNo);
 // Removes a bill that has no lines and sets the counters back.
 DocumentStore::Outcome deleteBill(const Db &db, int kind, const QString &invNo, const DocumentNumbers::Prefixes &prefixes);
 
+// --- lines
+
+// How this window stores the lines of kind: in the kind's tables, with the
+// work columns, stock tested for kinds 1 and 2 only, totals with no deposit.
+DocumentStore::LineSetup lineSetup(int kind);
+
+// The posting of a line by postingMode (PostingMode): while it posts, the
+// line takes the kind's posting code and, when a product was picked for
+// it, that product's tax rate; a line that does not post is taxed at 7 and
+// keeps its posting code. A changed line with no product picked again
+// keeps its stored rate. A device line (deviceLine) borrows a product's
+// code only: it is untracked and posts nothing, so the product's stock
+// never moves for it.
+void applyPosting(DocumentStore::BillLine &line, int kind, const QString &postingMode, bool productPicked,
+                  double productTaxRate, bool deviceLine = false);
+
+// Stores a line (new when autoId is 0) and the header's totals in one
+// transaction, as DocumentStore::saveLine does over lineSetup(kind).
+DocumentStore::LineResult saveLine(const Db &db, int kind, const DocumentStore::BillLine &line, const QString &vatPricing);
+DocumentStore::LineResult deleteLine(const Db &db, int kind, const QString &invNo, qint64 autoId, const QString &vatPricing);
+
 // --- reads
 
 // The stored header of a bill of kind (empty when there is none).

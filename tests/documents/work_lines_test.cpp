@@ -1,0 +1,314 @@
+#include "common/stock_on_hand.h"
+#include "documents/work_fixture.h"
+#include "documents/work_store.h"
+
+#include <QTest>
+
+namespace {
+
+namespace DS = DocumentStore;
+
+// WorkTest plus a tracked product P10 (carried 10, so 10 on hand) and an
+// untracked service S20, and a header discount and deposit on the open
+// bill of device 2.
+class WorkLinesTest : public WorkTest {
+protected:
+    static constexpr const char *kBill = "SRVN1000001";
+
+    void SetUp() override
+    {
+        WorkTest::SetUp();
+        exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_TOTAL, CUT_STOCK, TAX_RATE) VALUES"
+             " ('P10', 'น้ำดื่ม', 'ขวด', 10, 10, '1', 7), ('S20', 'ค่าบริการ', 'ครั้ง', 40, 0, '0', 0)");
+        exec("UPDATE invoice SET earn = 50 WHERE inv_no = :no", {{":no", kBill}});
+    }
+
+    static DS::BillLine line(const char *code, double qty, double price, const char *cutStock = "1")
+    {
+        DS::BillLine l;
+        l.invNo = QString::fromLatin1(kBill);
+        l.proNo = QLatin1String(code);
+        l.proName = QStringLiteral("ชื่อ");
+        l.accessoryNo = QStringLiteral("2");
+        l.qty = qty;
+        l.unitPrice = price;
+        l.cutStock = QLatin1String(cutStock);
+        l.stkPost = 1;
+        return l;
+    }
+    QVariant lineValue(qint64 autoId, const char *column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM invoice1 WHERE auto = :a").arg(QLatin1String(column)), {{":a", autoId}});
+    }
+};
+
+TEST_F(WorkLinesTest, AmountsByKindVatPricingAndDiscountsWithNoDeposit)
+{
+    struct Case {
+        int kind;
+        const char *vat;
+        double rate, lineDiscount, headerDiscount;
+        double price, tax, total;          // the line
+        double hTotal, hTax, hSumTotal;    // the header
+    } cases[] = {
+        // 2 x 100 less 10 %: 180.
+        {1, "0", 7, 10, 0, 180, 0, 180, 180, 0, 180},
+        {1, "0", 7, 10, 30, 180, 0, 180, 180, 0, 150},
+        {2, "0", 7, 10, 0, 180, 12.6, 192.6, 180, 12.6, 192.6},
+        {2, "1", 7, 10, 0, 180, 180 - 180 / 1.07, 180, 180 / 1.07, 180 - 180 / 1.07, 180},
+        {2, "0", 0, 0, 0, 200, 0, 200, 200, 0, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " TYPE_VAT " << c.vat << " rate " << c.rate
+                                        << " discount " << c.headerDiscount);
+        exec("DELETE FROM invoice1");
+        exec("UPDATE invoice SET cust_disc = :d WHERE inv_no = :no", {{":d", c.headerDiscount}, {":no", kBill}});
+        DS::BillLine l = line("S20", 2, 100, "0");
+        l.discount = c.lineDiscount;
+        l.taxRate = c.rate;
+        const DS::LineResult r = WorkStore::saveLine(db, c.kind, l, QLatin1String(c.vat));
+        ASSERT_EQ(r.outcome, DS::Outcome::Done);
+        EXPECT_DOUBLE_EQ(lineValue(r.autoId, "price").toDouble(), c.price);
+        EXPECT_NEAR(lineValue(r.autoId, "tax").toDouble(), c.tax, 1e-9);
+        EXPECT_NEAR(lineValue(r.autoId, "total").toDouble(), c.total, 1e-9);
+        EXPECT_EQ(lineValue(r.autoId, "v_status").toString(), QLatin1String(c.vat));
+        EXPECT_NEAR(billValue(kBill, "total").toDouble(), c.hTotal, 1e-9);
+        EXPECT_NEAR(billValue(kBill, "tax").toDouble(), c.hTax, 1e-9);
+        EXPECT_NEAR(billValue(kBill, "sum_total").toDouble(), c.hSumTotal, 1e-9) << "the deposit 50 is not taken off";
+    }
+}
+
+TEST_F(WorkLinesTest, ANewLineWritesTheWorkColumnsAndAChangeKeepsWhatItDoesNotEnter)
+{
+    DS::BillLine l = line("P10", 2, 10);
+    l.attrib = "SN-1";
+    l.attrib2 = "สีดำ";
+    l.warnDate = "01/08/2569";
+    const DS::LineResult saved = WorkStore::saveLine(db, 1, l, "0");
+    ASSERT_EQ(saved.outcome, DS::Outcome::Done);
+    QSqlQuery q = db.exec("SELECT * FROM invoice1 WHERE auto = :a", {{":a", saved.autoId}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value("inv_no").toString(), QLatin1String(kBill));
+    EXPECT_EQ(q.value("accessory_no").toString(), QStringLiteral("2"));
+    EXPECT_EQ(q.value("attrib").toString(), QStringLiteral("SN-1"));
+    EXPECT_EQ(q.value("attrib2").toString(), QStringLiteral("สีดำ"));
+    EXPECT_EQ(q.value("warn_date").toString(), QStringLiteral("01/08/2569"));
+    EXPECT_EQ(q.value("earn").toDouble(), 1.0);
+    EXPECT_EQ(q.value("s_price").toDouble(), 0.0);
+    EXPECT_EQ(q.value("fg_bill").toInt(), 0);
+    EXPECT_EQ(q.value("stk_post").toDouble(), 1.0);
+    EXPECT_EQ(q.value("per_no").toString(), QStringLiteral("00001"));
+    EXPECT_EQ(q.value("fg_send").toString(), QStringLiteral("0"));
+    EXPECT_TRUE(q.value("time_beg").isNull()) << "no line kind, time or meters";
+    EXPECT_TRUE(q.value("pro_type").isNull());
+    EXPECT_TRUE(q.value("count_beg").isNull());
+
+    // Another program's marks on the line survive a change.
+    exec("UPDATE invoice1 SET earn = 3, s_price = 8, fg_bill = 1, p_bill = 'P-1' WHERE auto = :a", {{":a", saved.autoId}});
+    DS::BillLine changed = l;
+    changed.autoId = saved.autoId;
+    changed.qty = 3;
+    ASSERT_EQ(WorkStore::saveLine(db, 1, changed, "0").outcome, DS::Outcome::Done);
+    EXPECT_EQ(lineValue(saved.autoId, "pro_qty").toDouble(), 3.0);
+    EXPECT_EQ(lineValue(saved.autoId, "earn").toDouble(), 3.0);
+    EXPECT_EQ(lineValue(saved.autoId, "s_price").toDouble(), 8.0);
+    EXPECT_EQ(lineValue(saved.autoId, "fg_bill").toInt(), 1);
+    EXPECT_EQ(lineValue(saved.autoId, "p_bill").toString(), QStringLiteral("P-1"));
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 30.0);
+
+    ASSERT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Done);
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 0.0);
+    EXPECT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Missing);
+}
+
+TEST_F(WorkLinesTest, StockIsTestedForTrackedLinesAndADeviceLineNeverMovesIt)
+{
+    EXPECT_EQ(WorkStore::saveLine(db, 1, line("P10", 11, 10), "0").outcome, DS::Outcome::NotEnoughStock);
+    EXPECT_EQ(rowCount("invoice1"), 0);
+    const DS::LineResult ten = WorkStore::saveLine(db, 1, line("P10", 10, 10), "0");
+    ASSERT_EQ(ten.outcome, DS::Outcome::Done);
+    EXPECT_EQ(StockOnHand(db, "P10"), 0.0);
+    DS::BillLine more = line("P10", 10, 10);
+    more.autoId = ten.autoId;
+    EXPECT_EQ(WorkStore::saveLine(db, 1, more, "0").outcome, DS::Outcome::Done) << "its own 10 count for the change";
+
+    // The device line borrows P10's code.
+    DS::BillLine device = line("P10", 5, 300);
+    device.proName = "โต๊ะ 2";
+    WorkStore::applyPosting(device, 1, "1", true, 7, true);
+    const DS::LineResult d = WorkStore::saveLine(db, 1, device, "0");
+    ASSERT_EQ(d.outcome, DS::Outcome::Done);
+    EXPECT_EQ(lineValue(d.autoId, "cut_stock").toString(), QStringLiteral("0"));
+    EXPECT_EQ(lineValue(d.autoId, "stk_post").toDouble(), 0.0);
+    EXPECT_EQ(StockOnHand(db, "P10"), 0.0) << "the borrowed product's stock is unchanged";
+}
+
+TEST_F(WorkLinesTest, PostingByKindAndMode)
+{
+    struct Case {
+        int kind;
+        const char *mode;
+        bool picked;
+        double rate, stkPost;
+    } cases[] = {
+        {1, "1", true, 3, 1},   {2, "1", true, 3, 1},  {1, "1", false, 5, 1},  // a change keeps its rate
+        {3, "1", true, 3, 2},   {5, "1", true, 3, 3},  {7, "1", true, 3, 4},
+        {5, "0", true, 7, 9},   {3, "0", true, 7, 9},  // not posted: rate 7, its posting code kept
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " mode " << c.mode << " picked " << c.picked);
+        DS::BillLine l;
+        l.taxRate = 5;
+        l.stkPost = 9;
+        WorkStore::applyPosting(l, c.kind, QLatin1String(c.mode), c.picked, 3);
+        EXPECT_EQ(l.taxRate, c.rate);
+        EXPECT_EQ(l.stkPost, c.stkPost);
+    }
+}
+
+TEST_F(WorkLinesTest, TheLineDeleteAsksThenWritesTheTotalsAndAsksASupervisorBelowLevel3)
+{
+    const qint64 first = WorkStore::saveLine(db, 1, line("S20", 1, 40, "0"), "0").autoId;
+    const qint64 second = WorkStore::saveLine(db, 1, line("S20", 2, 25, "0"), "0").autoId;
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->header().invNo, QLatin1String(kBill));
+    ASSERT_EQ(w->Table4->rowCount(), 2);
+    w->DBGrid2->setCurrentIndex(w->Table4->index(1, 0));
+
+    prompts.answer(false);
+    w->BitBtn2->click();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
+    EXPECT_EQ(rowCount("invoice1"), 2);
+
+    prompts.answer(true);
+    w->BitBtn2->click();
+    EXPECT_EQ(rowCount("invoice1", "auto = :a", {{":a", second}}), 0);
+    EXPECT_EQ(rowCount("invoice1", "auto = :a", {{":a", first}}), 1);
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 40.0);
+    EXPECT_EQ(w->Table4->rowCount(), 1);
+
+    prompts.answer(true);
+    w->BitBtn2->click();
+    prompts.clear();
+    w->BitBtn2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"ไม่มีรายการลบ..."});
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 0.0);
+
+    App.UserLevel = 4;
+    prompts.clear();
+    w->BitBtn2->click();
+    EXPECT_FALSE(w->Panel20->isHidden());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(WorkLinesTest, ANewLineLeavesThePanelOpenAndTheStockIsTested)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->BitBtn1->click();
+    ASSERT_FALSE(w->Panel8->isHidden());
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("1"));
+    w->MaskEdit1->setText("P10");
+    w->MaskEdit1KeyPress();
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("น้ำดื่ม"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->stockLabel->text(), QStringLiteral("  ปรับ Stock สินค้า"));
+    w->Edit5->setText("2");
+    w->Button2->click();
+    QSqlQuery q = db.exec("SELECT pro_no, accessory_no, pro_qty, cut_stock, stk_post, tax_rate, earn FROM invoice1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("P10"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2"));
+    EXPECT_EQ(q.value(2).toDouble(), 2.0);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(q.value(4).toDouble(), 1.0);
+    EXPECT_EQ(q.value(5).toDouble(), 7.0);
+    EXPECT_EQ(q.value(6).toDouble(), 1.0);
+    q.finish();
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 20.0);
+    EXPECT_FALSE(w->Panel8->isHidden()) << "open for the next line";
+    EXPECT_FALSE(w->Panel19->isHidden());
+    EXPECT_EQ(w->Timer2->interval(), 500);
+    w->Timer2Timer();
+    EXPECT_TRUE(w->Panel19->isHidden());
+    EXPECT_TRUE(w->MaskEdit1->text().isEmpty());
+    EXPECT_EQ(w->Table4->rowCount(), 1);
+
+    w->MaskEdit1->setText("P10");
+    w->MaskEdit1KeyPress();
+    w->Edit5->setText("9");
+    prompts.clear();
+    w->Button2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"จำนวนไม่พอ..."});
+    EXPECT_EQ(rowCount("invoice1"), 1);
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("9")) << "the panel keeps what was typed";
+
+    // The device line: the device's name under P10's code, at a typed price.
+    w->Button21->click();
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("โต๊ะ 2"));
+    EXPECT_EQ(w->stockLabel->text(), QStringLiteral("  ไม่ปรับ Stock สินค้า"));
+    ASSERT_FALSE(w->presetPanel->isHidden());
+    EXPECT_EQ(w->Edit27->text(), QStringLiteral("300"));
+    w->Edit28->setText("450");
+    QTest::mouseClick(w->Edit28, Qt::LeftButton);
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("450"));
+    EXPECT_TRUE(w->presetPanel->isHidden());
+    w->Edit10->setText("300");   // typed over the preset
+    w->Edit5->setText("20");
+    w->Button2->click();
+    EXPECT_EQ(rowCount("invoice1", "pro_name = 'โต๊ะ 2' AND pro_no = 'P10' AND cut_stock = '0' AND stk_post = 0"), 1);
+    EXPECT_EQ(StockOnHand(db, "P10"), 8.0) << "the borrowed product's stock is unchanged";
+    EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 6020.0);
+
+    w->Button1->click();
+    EXPECT_TRUE(w->Panel8->isHidden());
+    EXPECT_EQ(w->LineMode, QStringLiteral("normal"));
+}
+
+TEST_F(WorkLinesTest, AChangedLineKeepsItsStoredValuesUnlessAProductIsPickedAgainAndThenCloses)
+{
+    DS::BillLine stored = line("P10", 2, 10);
+    stored.taxRate = 5;
+    WorkStore::saveLine(db, 1, stored, "0");
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    // Another product read for a new line first.
+    w->BitBtn1->click();
+    w->MaskEdit1->setText("S20");
+    w->MaskEdit1KeyPress();
+    w->Button1->click();
+
+    w->DBGrid2->setCurrentIndex(w->Table4->index(0, 0));
+    w->BitBtn3->click();
+    ASSERT_FALSE(w->Panel8->isHidden());
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("10")) << "8 on hand and the line's own 2";
+    w->Edit5->setText("3");
+    w->Button2->click();
+    EXPECT_TRUE(w->Panel8->isHidden());
+    EXPECT_EQ(w->LineMode, QStringLiteral("normal"));
+    QSqlQuery q = db.exec("SELECT pro_no, pro_qty, tax_rate, cut_stock FROM invoice1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("P10"));
+    EXPECT_EQ(q.value(1).toDouble(), 3.0);
+    EXPECT_EQ(q.value(2).toDouble(), 5.0);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(q.next());
+    q.finish();
+
+    // Another product picked for it starts from 0 and takes that product's values.
+    w->BitBtn3->click();
+    w->MaskEdit1->setText("S20");
+    w->MaskEdit1KeyPress();
+    EXPECT_EQ(w->Edit5->text(), QStringLiteral("0"));
+    w->Edit5->setText("1");
+    w->Button2->click();
+    q = db.exec("SELECT pro_no, tax_rate, cut_stock FROM invoice1");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("S20"));
+    EXPECT_EQ(q.value(1).toDouble(), 0.0);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("0"));
+}
+
+}  // namespace
