@@ -1,7 +1,6 @@
 #include "registers/register_list.h"
 
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -52,6 +51,12 @@ int compareTexts(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// NULL as the windows have always been given it: a null text.
+QVariant storedValue(QVariant v)
+{
+    return v.isValid() ? v : QVariant(QMetaType::fromType<QString>());
+}
+
 const QString *textOf(const QVariant &v)
 {
     return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
@@ -61,24 +66,16 @@ const QString *textOf(const QVariant &v)
 
 RegisterList::RegisterList(QObject *parent) : QAbstractTableModel(parent) {}
 
-void RegisterList::read(QSqlQuery &&query)
+void RegisterList::read(const DbRows &rows)
 {
     beginResetModel();
-    m_names.clear();
+    m_names = rows.names();
     m_written.clear();
-    m_order.clear();
-    const QSqlRecord fields = query.record();
-    for (int i = 0; i < fields.count(); ++i)
-        m_names << fields.fieldName(i);
-    // To the end: the statement is done and holds no lock; the rows stay in
-    // the query's cache.
-    int rows = 0;
-    if (query.last())
-        rows = query.at() + 1;
-    m_order.resize(rows);
-    for (int i = 0; i < rows; ++i)
+    const int count = int(rows.size());
+    m_order.resize(count);
+    for (int i = 0; i < count; ++i)
         m_order[i] = i;
-    m_read = std::move(query);
+    m_read = rows;
     endResetModel();
 }
 
@@ -87,7 +84,7 @@ void RegisterList::clear()
     beginResetModel();
     m_order.clear();
     m_written.clear();
-    m_read = QSqlQuery();
+    m_read = DbRows();
     endResetModel();
 }
 
@@ -96,8 +93,7 @@ QVariant RegisterList::value(int row, int column) const
     const int at = m_order.at(row);
     if (at < 0)
         return m_written.at(~at).at(column);
-    m_read.seek(at);
-    return m_read.value(column);
+    return storedValue(m_read.value(at, column));
 }
 
 int RegisterList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_order.size()); }
@@ -156,15 +152,15 @@ QSqlRecord RegisterList::record(int row) const
     return r;
 }
 
-bool RegisterList::valuesOf(QSqlQuery &query, Values &values) const
+bool RegisterList::valuesOf(const DbRows &rows, Values &values)
 {
-    if (!query.next())
+    if (rows.isEmpty())
         return false;
-    const int n = query.record().count();
+    const int n = rows.columnCount();
     values.clear();
     values.reserve(n);
     for (int i = 0; i < n; ++i)
-        values.append(query.value(i));
+        values.append(storedValue(rows.value(0, i)));
     return true;
 }
 

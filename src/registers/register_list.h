@@ -1,14 +1,14 @@
 #pragma once
-// The list a register shows: every row of its list query, read to its end
-// at once so that the statement is finished (the file is shared: an open
-// statement would hold a lock against the other workstations), and kept in
-// the query's own row cache. A save puts its one row in place instead of
-// reading the list again: rows written since the read are held apart, and
-// the list's order says which row stands where.
+// The list a register shows: every row of its list query, read whole at
+// once (so no statement stays open to hold a lock against the other
+// workstations on the shared file) and kept packed as read. A save puts its
+// one row in place instead of reading the list again: rows written since
+// the read are held apart, and the list's order says which row stands where.
+#include "platform/db_rows.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -20,9 +20,8 @@ public:
 
     explicit RegisterList(QObject *parent = nullptr);
 
-    // Every row of the executed query (not forward-only), replacing what the
-    // list held; the list keeps the query.
-    void read(QSqlQuery &&query);
+    // Every row read, replacing what the list held.
+    void read(const DbRows &rows);
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -37,9 +36,9 @@ public:
     QVariant value(int row, int column) const;
     // One row with its column names; empty out of range.
     QSqlRecord record(int row) const;
-    // The values of the first row of query (the columns of the list), false
-    // when it has none.
-    bool valuesOf(QSqlQuery &query, Values &values) const;
+    // The values of the first of rows (the columns of the list), false when
+    // there is none.
+    static bool valuesOf(const DbRows &rows, Values &values);
 
     // The row whose column equals text without regard to case (prefix:
     // begins with text, with regard to case); -1 when none. sorted says the
@@ -64,7 +63,7 @@ private:
     int lowerBound(int column, const QVariant &key) const;
 
     QStringList m_names;
-    mutable QSqlQuery m_read;   // the rows as read, in its cache
+    DbRows m_read;              // the rows as read
     QList<int> m_order;         // a row of m_read, or ~n for m_written[n]
     QList<Values> m_written;
     QHash<int, QVariant> m_headers;

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableView>
@@ -227,13 +226,13 @@ QString RegisterWindow::listSelect() const { return QStringLiteral("SELECT * FRO
 
 bool RegisterWindow::readList(bool loud)
 {
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(listSelect() + QStringLiteral(" ORDER BY ") + listOrder())) {
+    try {
+        m_list->read(Database1.rows(listSelect() + QStringLiteral(" ORDER BY ") + listOrder()));
+    } catch (const DbError &e) {
         if (loud)
-            prompts().error(q.lastError().text());
+            prompts().error(e.message());
         return false;
     }
-    m_list->read(std::move(q));
     listRead();
     return true;
 }
@@ -247,9 +246,9 @@ int RegisterWindow::placeSavedRow(const QString &code, bool adding)
     bool read = false;
     if (codeCol >= 0 && orderCol >= 0) {
         try {
-            QSqlQuery q = Database1.exec(listSelect() + QStringLiteral(" WHERE %1 = :p%1").arg(codeColumn()),
-                                         {{QStringLiteral(":p") + codeColumn(), code}});
-            read = m_list->valuesOf(q, values) && values.size() == m_list->columnCount();
+            const DbRows row = Database1.rows(listSelect() + QStringLiteral(" WHERE %1 = :p%1").arg(codeColumn()),
+                                              {{QStringLiteral(":p") + codeColumn(), code}});
+            read = RegisterList::valuesOf(row, values) && values.size() == m_list->columnCount();
         } catch (const DbError &) {
             read = false;
         }
@@ -623,12 +622,12 @@ void RegisterWindow::readSearchGrid()
 
 void RegisterWindow::readGrid(const QString &sql)
 {
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(sql)) {
-        prompts().error(q.lastError().text());
+    try {
+        m_searchList->read(Database1.rows(sql));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
         return;
     }
-    m_searchList->read(std::move(q));
     m_searchList->setHeaderData(0, Qt::Horizontal, codeCaption());
     m_searchList->setHeaderData(1, Qt::Horizontal, nameCaption());
 }

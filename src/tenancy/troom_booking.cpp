@@ -11,6 +11,7 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "platform/thai_date_edit.h"
+#include "registers/register_boxes.h"
 #include "tenancy/booking_list_layout.h"
 #include "tenancy/contract_note.h"
 #include "tenancy/contract_store.h"
@@ -66,7 +67,8 @@ bool readAmount(const QString &text, double &value)
     return NumberFromText(t, value);
 }
 
-QString shortNumber(const QVariant &v) { return QString::number(v.toDouble(), 'g', 15); }
+// Shown for editing: the shortest text that reads back as the stored value.
+QString shortNumber(const QVariant &v) { return storedNumberText(v, QStringLiteral("0")); }
 
 QPushButton *makeButton(const QString &caption, const QString &name, QWidget *parent)
 {

@@ -376,6 +376,22 @@ TEST_F(BookingTest, EditingToNotBookedEndsTheContractLikeAClose)
     EXPECT_EQ(w->listModel->rowCount(), 0);
 }
 
+TEST_F(BookingTest, AnEditKeepsAPriceAndDepositOfManyDigits)
+{
+    const qint64 id = storeContract("101", QDate(2024, 1, 1), QDate(2024, 12, 31));
+    exec("UPDATE h_booking_detail SET room_price = 3333.3333333333335, book_earn = 0.1 + 0.2 WHERE book_id = :id",
+         {{":id", id}});
+    const double price = contractValue(id, "room_price").toDouble();
+    const double deposit = contractValue(id, "book_earn").toDouble();
+    auto *w = open("1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->selectContract(id));
+    w->Button1Click();
+    w->Button5Click();
+    EXPECT_EQ(contractValue(id, "room_price").toDouble(), price);
+    EXPECT_EQ(contractValue(id, "book_earn").toDouble(), deposit);
+}
+
 TEST_F(BookingTest, AnEditOfAContractEndedElsewhereIsRefused)
 {
     const qint64 id = storeContract("101", QDate(2024, 1, 1), QDate(2024, 12, 31));
