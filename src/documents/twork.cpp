@@ -729,6 +729,13 @@ bool Twork::eventFilter(QObject *watched, QEvent *event)
         Edit5Exit();
     else if (watched == Edit8 && event->type() == QEvent::FocusIn)
         Edit8Enter();
+    else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid3CellClick(DBGrid3->currentIndex().row());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
             if (watched == preset) {

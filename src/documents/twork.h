@@ -29,6 +29,7 @@
 
 class Navigator;
 class ThaiDateEdit;
+class RecordTableModel;
 
 // The work window: bills the use of a device (a row of the room table,
 // named by its acc_index) under document numbers of kind 1 (or 2 with VAT),
@@ -114,6 +115,9 @@ public:
     QLineEdit *DBEdit19 = nullptr;    // warranty term
     QFrame *Shape4 = nullptr;         // stock marker
     QLabel *stockLabel = nullptr;
+    QTableView *DBGrid3 = nullptr;    // product list
+    RecordTableModel *productModel = nullptr;
+    QPushButton *Button11 = nullptr;  // "Refresh"
     QPushButton *Button2 = nullptr;   // "ตกลง"
     QPushButton *Button1 = nullptr;   // "จบ/ย&กเลิก"
     QPushButton *Button21 = nullptr;  // "ห้องพัก"
@@ -227,6 +231,8 @@ public slots:
     void Edit5KeyPress();
     void Edit5Exit();           // leaving the quantity box
     void Edit8Enter();          // entering the name box
+    void Button11Click();       // "Refresh": re-reads the product list
+    void DBGrid3CellClick(int row);
     void Button21Click();
     void Button2Click();
     void Button1Click();
@@ -319,6 +325,7 @@ private:
     // product was picked for it in this entry.
     DocumentStore::BillLine m_line;
     QSqlRecord m_product;
+    bool m_productListRead = false;
     bool m_productPicked = false;
     bool m_deviceLine = false;
     QString m_ownCode;

@@ -6,6 +6,8 @@
 #include "documents/work_store.h"
 #include "platform/clock.h"
 #include "platform/db.h"
+#include "platform/list_grid.h"
+#include "platform/record_table_model.h"
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
 
@@ -101,6 +103,16 @@ void Twork::buildLinePanel()
     connect(Timer2, &QTimer::timeout, this, &Twork::Timer2Timer);
     connect(Button14, &QPushButton::clicked, this, &Twork::Button14Click);
     connect(Button22, &QPushButton::clicked, this, &Twork::Button22Click);
+    productModel = new RecordTableModel({{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), {}},
+                                         {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), {}}},
+                                        this);
+    DBGrid3 = makeListGrid(QStringLiteral("DBGrid3"), productModel, Panel8);
+    DBGrid3->installEventFilter(this);
+    g->addWidget(DBGrid3, 4, 0, 1, 9);
+    Button11 = makeButton(QStringLiteral("Refresh"), QStringLiteral("Button11"), Panel8);
+    g->addWidget(Button11, 3, 7);
+    connect(Button11, &QPushButton::clicked, this, &Twork::Button11Click);
+    connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     Panel8->hide();
     if (auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout()))
         page->addWidget(Panel8);
@@ -123,6 +135,9 @@ void Twork::openLinePanel()
     lineCommands->setEnabled(false);
     m_productPicked = false;
     m_deviceLine = false;
+    // Read once; "Refresh" brings in what other workstations added.
+    if (!m_productListRead)
+        Button11Click();
     if (LineMode == kAdd) {
         m_line = DocumentStore::BillLine{};
         m_line.invNo = m_header.invNo;
@@ -258,6 +273,26 @@ void Twork::takeProduct(bool deviceLine)
 void Twork::MaskEdit1KeyPress()
 {
     if (MaskEdit1->text().isEmpty() || !readProduct(MaskEdit1->text()))
+        return;
+    takeProduct(false);
+    DBEdit17->setFocus();
+}
+
+void Twork::Button11Click()
+{
+    try {
+        productModel->setRows(Database1.rows(QStringLiteral("SELECT pro_no, pro_name FROM product ORDER BY pro_no")));
+        m_productListRead = true;
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+}
+
+void Twork::DBGrid3CellClick(int row)
+{
+    if (row < 0 || row >= productModel->rowCount())
+        return;
+    if (!readProduct(productModel->row(row).value(u"pro_no").toString()))
         return;
     takeProduct(false);
     DBEdit17->setFocus();

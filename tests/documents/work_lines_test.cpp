@@ -339,3 +339,21 @@ TEST_F(WorkLinesTest, LeavingTheQuantityTakesThePriceLevelAndEnteringTheNameEmpt
     EXPECT_TRUE(w->Edit10->text().isEmpty());
     EXPECT_EQ(w->Edit8->text(), QStringLiteral("น้ำดื่ม"));
 }
+
+TEST_F(WorkLinesTest, TheProductListTakesAProductByClickOrEnterAndRefreshRereadsIt)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->BitBtn1->click();
+    ASSERT_EQ(w->DBGrid3->model()->rowCount(), 2) << "read when the panel first opens";
+    exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_SPRICE, CUT_STOCK) VALUES ('A01', 'ถ่าน', 5, '1')");
+    w->Button11->click();
+    ASSERT_EQ(w->DBGrid3->model()->rowCount(), 3);
+    w->DBGrid3->setCurrentIndex(w->DBGrid3->model()->index(2, 0));
+    QTest::keyClick(w->DBGrid3, Qt::Key_Return);
+    EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("S20"));
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("40"));
+    w->DBGrid3CellClick(0);
+    EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("A01"));
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("ถ่าน"));
+}
