@@ -118,6 +118,8 @@ public:
     QTableView *DBGrid3 = nullptr;    // product list
     RecordTableModel *productModel = nullptr;
     QPushButton *Button11 = nullptr;  // "Refresh"
+    QLabel *productPicture = nullptr;
+    QLabel *productPictureLabel = nullptr;
     QPushButton *Button2 = nullptr;   // "ตกลง"
     QPushButton *Button1 = nullptr;   // "จบ/ย&กเลิก"
     QPushButton *Button21 = nullptr;  // "ห้องพัก"
@@ -233,6 +235,7 @@ public slots:
     void Edit8Enter();          // entering the name box
     void Button11Click();       // "Refresh": re-reads the product list
     void DBGrid3CellClick(int row);
+    void showProductPicture(const QString &code);
     void Button21Click();
     void Button2Click();
     void Button1Click();

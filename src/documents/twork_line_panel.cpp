@@ -5,7 +5,9 @@
 #include "documents/tmobile_parts.h"
 #include "documents/work_store.h"
 #include "platform/clock.h"
+#include "common/app_state.h"
 #include "platform/db.h"
+#include "platform/files.h"
 #include "platform/list_grid.h"
 #include "platform/record_table_model.h"
 #include "platform/prompts.h"
@@ -111,6 +113,11 @@ void Twork::buildLinePanel()
     g->addWidget(DBGrid3, 4, 0, 1, 9);
     Button11 = makeButton(QStringLiteral("Refresh"), QStringLiteral("Button11"), Panel8);
     g->addWidget(Button11, 3, 7);
+    productPicture = new QLabel(Panel8);
+    productPicture->setObjectName(QStringLiteral("productPicture"));
+    productPictureLabel = makeLabel(QString(), QStringLiteral("productPictureLabel"), Panel8);
+    g->addWidget(productPicture, 0, 10, 4, 1);
+    g->addWidget(productPictureLabel, 4, 10);
     connect(Button11, &QPushButton::clicked, this, &Twork::Button11Click);
     connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     Panel8->hide();
@@ -268,6 +275,7 @@ void Twork::takeProduct(bool deviceLine)
     Edit10->setText(editText(m_line.unitPrice));
     Edit6->setText(QStringLiteral("0"));
     DBEdit19->setText(v("warn_term").toString());
+    showProductPicture(m_line.proNo);
 }
 
 void Twork::MaskEdit1KeyPress()
@@ -276,6 +284,22 @@ void Twork::MaskEdit1KeyPress()
         return;
     takeProduct(false);
     DBEdit17->setFocus();
+}
+
+void Twork::showProductPicture(const QString &code)
+{
+    const QString folder = Files::join(App.AppPath, QStringLiteral("picture"));
+    const QString file = code + QStringLiteral(".jpg");
+    QPixmap picture;
+    // A product code is joined onto the folder only when it names a plain file.
+    if (Files::isPlainName(file))
+        picture.load(Files::findCaseBlind(folder, file));
+    productPictureLabel->clear();
+    if (picture.isNull()) {
+        productPictureLabel->setText(QStringLiteral("ไม่พบรูป ..."));
+        picture.load(Files::findCaseBlind(folder, QStringLiteral("temp.jpg")));
+    }
+    productPicture->setPixmap(picture);
 }
 
 void Twork::Button11Click()

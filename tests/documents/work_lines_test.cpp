@@ -357,3 +357,30 @@ TEST_F(WorkLinesTest, TheProductListTakesAProductByClickOrEnterAndRefreshRereads
     EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("A01"));
     EXPECT_EQ(w->Edit8->text(), QStringLiteral("ถ่าน"));
 }
+
+TEST_F(WorkLinesTest, TheProductPictureIsFoundCaseBlindElseTempJpgWithItsLabel)
+{
+    QDir().mkpath(dataFolder() + "picture");
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(dataFolder() + "picture/p10.JPG", "JPG"));
+    exec("INSERT INTO product (PRO_NO, PRO_NAME, CUT_STOCK) VALUES ('../P10', 'x', '1')");
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->BitBtn1->click();
+    const auto pick = [w](const char *code) {
+        w->MaskEdit1->setText(QString::fromUtf8(code));
+        w->MaskEdit1KeyPress();
+    };
+    pick("P10");
+    EXPECT_FALSE(w->productPicture->pixmap().isNull());
+    EXPECT_TRUE(w->productPictureLabel->text().isEmpty());
+    pick("S20");
+    EXPECT_TRUE(w->productPicture->pixmap().isNull()) << "no temp.jpg either";
+    EXPECT_EQ(w->productPictureLabel->text(), QStringLiteral("ไม่พบรูป ..."));
+    ASSERT_TRUE(image.save(dataFolder() + "picture/temp.jpg", "JPG"));
+    ASSERT_TRUE(image.save(dataFolder() + "P10.jpg", "JPG"));
+    pick("../P10");
+    EXPECT_FALSE(w->productPicture->pixmap().isNull()) << "temp.jpg, not a file outside the folder";
+    EXPECT_EQ(w->productPictureLabel->text(), QStringLiteral("ไม่พบรูป ..."));
+}
