@@ -159,29 +159,14 @@ void Tmobile::showKindCaptions()
     Label19->setVisible(discountShown);
 }
 
-void Tmobile::fillSalesBox()
-{
-    const QSignalBlocker quiet(salesBox);
-    salesBox->clear();
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT sale_name FROM sale ORDER BY rowid"));
-        while (q.next())
-            salesBox->addItem(q.value(0).toString());
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
-    salesBox->setCurrentIndex(salesBox->count() > 0 ? 0 : -1);
-}
+void Tmobile::fillSalesBox() { MobileParts::fillSalesBox(salesBox, Database1); }
 
 QString Tmobile::roomFilter() const
 {
     return m_entryMode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("-");
 }
 
-bool Tmobile::MayChangeDocs() const
-{
-    return (App.UserLevel >= 1 && App.UserLevel <= 3) || m_supervisorUnlock;
-}
+bool Tmobile::MayChangeDocs() const { return MobileParts::mayChangeDocs(App.UserLevel, m_supervisorUnlock); }
 
 void Tmobile::Image6Click()
 {

@@ -1,8 +1,12 @@
 #include "documents/tmobile.h"
 
 #include "documents/tmobile_parts.h"
+#include "platform/db.h"
+#include "platform/prompts.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
+#include <QSqlQuery>
 #include <QHBoxLayout>
 #include <QTabBar>
 
@@ -39,6 +43,20 @@ const GridColumn kShownColumns[] = {
 } // namespace
 
 QSqlQueryModel *MobileParts::makeLineListModel(QObject *parent) { return new LineListModel(parent); }
+
+void MobileParts::fillSalesBox(QComboBox *box, const Db &db)
+{
+    const QSignalBlocker quiet(box);
+    box->clear();
+    try {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT sale_name FROM sale ORDER BY rowid"));
+        while (q.next())
+            box->addItem(q.value(0).toString());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+    }
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+}
 
 void Tmobile::configureLineGrid()
 {

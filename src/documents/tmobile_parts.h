@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the document window's files share.
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
+
+class Db;
 
 namespace MobileParts {
 
@@ -117,5 +120,16 @@ inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, co
 
 // The model of the lines grid.
 QSqlQueryModel *makeLineListModel(QObject *parent);
+
+// The salesperson choice: every employee's name in stored order, the first
+// chosen. A failed read is shown.
+void fillSalesBox(QComboBox *box, const Db &db);
+
+// Bills and lines may be changed by levels 1 to 3, or while a supervisor's
+// unlock stands.
+inline bool mayChangeDocs(int userLevel, bool supervisorUnlock)
+{
+    return (userLevel >= 1 && userLevel <= 3) || supervisorUnlock;
+}
 
 } // namespace MobileParts

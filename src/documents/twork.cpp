@@ -155,29 +155,14 @@ void Twork::showKindCaptions()
         l->setVisible(k <= 4);
 }
 
-void Twork::fillSalesBox()
-{
-    const QSignalBlocker quiet(salesBox);
-    salesBox->clear();
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT sale_name FROM sale ORDER BY rowid"));
-        while (q.next())
-            salesBox->addItem(q.value(0).toString());
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
-    salesBox->setCurrentIndex(salesBox->count() > 0 ? 0 : -1);
-}
+void Twork::fillSalesBox() { MobileParts::fillSalesBox(salesBox, Database1); }
 
 QString Twork::deviceFilter() const
 {
     return m_entryMode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" ");
 }
 
-bool Twork::MayChangeDocs() const
-{
-    return (App.UserLevel >= 1 && App.UserLevel <= 3) || m_supervisorUnlock;
-}
+bool Twork::MayChangeDocs() const { return MobileParts::mayChangeDocs(App.UserLevel, m_supervisorUnlock); }
 
 // --- modes and buttons
 
