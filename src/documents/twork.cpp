@@ -710,25 +710,8 @@ QWidget *Twork::nextInChain(QObject *from) const
 
 bool Twork::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit5 && event->type() == QEvent::FocusOut)
-        Edit5Exit();
-    else if (watched == Edit8 && event->type() == QEvent::FocusIn)
-        Edit8Enter();
-    else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid3CellClick(DBGrid3->currentIndex().row());
-            return true;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
-            if (watched == preset) {
-                Edit24Click(preset);
-                return false;
-            }
-        }
-    }
+    if (lineEvent(watched, event))
+        return true;
     QObject *box = watched;
     if (watched == ComboBox1->lineEdit())
         box = ComboBox1;

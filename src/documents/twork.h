@@ -274,6 +274,7 @@ protected:
 
 private:
     PrintRequest printRequest(int kind, int subKind, PrintAction action) const;
+    bool lineEvent(QObject *watched, QEvent *event);
     void buildToolBar();
     void buildMainPage();
     void buildSearchPage();

@@ -14,6 +14,7 @@
 #include "registers/register_boxes.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 // The line panel: products only, the device line, and the line save.
@@ -441,4 +442,29 @@ void Twork::Timer2Timer()
 {
     Timer2->stop();
     Panel19->hide();
+}
+
+// The line panel's own keys and focus; true when the event was taken.
+bool Twork::lineEvent(QObject *watched, QEvent *event)
+{
+    if (watched == Edit5 && event->type() == QEvent::FocusOut)
+        Edit5Exit();
+    else if (watched == Edit8 && event->type() == QEvent::FocusIn)
+        Edit8Enter();
+    else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid3CellClick(DBGrid3->currentIndex().row());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
+            if (watched == preset) {
+                Edit24Click(preset);
+                return false;
+            }
+        }
+    }
+    return false;
 }
