@@ -110,3 +110,11 @@ bool DocumentSearchPage::chosen(QString &number, QString &room) const
     room = model->index(row, 3).data().toString();
     return true;
 }
+
+bool DocumentSearchPage::listEnter(QObject *box)
+{
+    if (box != DBGrid4)
+        return false;
+    Button6->setFocus();
+    return true;
+}

@@ -41,6 +41,21 @@ public:
     void cellClick();
     // The chosen row's number and room; false when no row is chosen.
     bool chosen(QString &number, QString &room) const;
+    // Enter in the list moves on to "กลับ"; true when box is the list.
+    bool listEnter(QObject *box);
+
+    // The page's controls to the window's handlers of the same names; the
+    // window's event filter sees the list.
+    template <class Window>
+    void connectTo(Window *w)
+    {
+        QObject::connect(accountChoice, &QButtonGroup::idClicked, w, [w](int) { w->RadioGroup3Click(); });
+        QObject::connect(fieldChoice, &QButtonGroup::idClicked, w, [w](int) { w->RadioGroup4Click(); });
+        QObject::connect(Edit15, &QLineEdit::returnPressed, w, &Window::Edit15KeyPress);
+        QObject::connect(DBGrid4, &QTableView::clicked, w, [w](const QModelIndex &) { w->DBGrid4CellClick(); });
+        QObject::connect(Button6, &QPushButton::clicked, w, &Window::Button6Click);
+        DBGrid4->installEventFilter(w);
+    }
 
 private:
     int field() const;

@@ -4,6 +4,8 @@
 #include "documents/tmobile_parts.h"
 #include "registers/register_boxes.h"
 
+#include <QEvent>
+
 using namespace MobileParts;
 
 namespace {
@@ -123,4 +125,44 @@ QWidget *HeaderBoxes::nextHeaderBox(QObject *from) const
             return link.second;
     }
     return nullptr;
+}
+
+QObject *HeaderBoxes::headerBoxOf(QObject *watched) const
+{
+    if (watched == ComboBox1->lineEdit())
+        return ComboBox1;
+    if (watched == salesBox->lineEdit())
+        return salesBox;
+    return watched;
+}
+
+bool HeaderBoxes::headerEvent(QObject *box, QEvent *event, bool browsing, const HeaderHandlers &on)
+{
+    if (isEnterKey(event)) {
+        if (box == ComboBox1) {
+            on.termChosen();
+            return true;
+        }
+        if (box == salesBox) {
+            on.salesChosen();
+            refBox->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && browsing) {
+        if (box == ComboBox1)
+            dueDateBox->setFocus();
+        else if (box == salesBox)
+            refBox->setFocus();
+    }
+    if (event->type() == QEvent::FocusIn && !browsing && box == salesBox)
+        paint(salesBox, Qt::yellow);
+    if (event->type() == QEvent::FocusOut) {
+        if (box == salesBox)
+            paint(salesBox, Qt::white);
+        else if (box == dateBox)
+            on.dateLeft();
+    }
+    return false;
 }

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+
+class QEvent;
 
 // The header boxes the document windows share: the document's number,
 // date, credit term, due date, salesperson, reference and discount, and
@@ -48,4 +51,20 @@ struct HeaderBoxes {
     // Where Enter moves from a box of the shared order; nullptr for the
     // boxes whose windows decide.
     QWidget *nextHeaderBox(QObject *from) const;
+
+    // The box an event of watched belongs to: the credit term or salesperson
+    // box for its line edit, else watched itself.
+    QObject *headerBoxOf(QObject *watched) const;
+    // What the windows do when the header boxes ask.
+    struct HeaderHandlers {
+        std::function<void()> termChosen, salesChosen, dateLeft;
+    };
+    // The header boxes' share of a window's event filter, for box (see
+    // headerBoxOf): Enter in the credit term box chooses the term, in the
+    // salesperson box the salesperson and moves on to the reference, and
+    // then the event is taken (true). While a document is browsed the two
+    // boxes hand a focus they get on to the due date and the reference; in
+    // an entry the salesperson box is yellow while it has the focus; leaving
+    // the date box runs dateLeft.
+    bool headerEvent(QObject *box, QEvent *event, bool browsing, const HeaderHandlers &on);
 };

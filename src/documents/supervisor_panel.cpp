@@ -1,5 +1,6 @@
 #include "documents/supervisor_panel.h"
 
+#include "common/app_state.h"
 #include "common/user_login.h"
 #include "documents/tmobile_parts.h"
 #include "platform/db.h"
@@ -69,4 +70,18 @@ bool SupervisorPanel::supervisorLogIn(const Db &db)
     prompts().info(QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้..."));
     Edit16->setFocus();
     return false;
+}
+
+bool SupervisorPanel::MayChangeDocs() const { return mayChangeDocs(App.UserLevel, m_supervisorUnlock); }
+
+void SupervisorPanel::logInSupervisor(const Db &db)
+{
+    if (supervisorLogIn(db))
+        m_supervisorUnlock = true;
+}
+
+void SupervisorPanel::closeSupervisorPanel()
+{
+    m_supervisorUnlock = false;
+    Panel20->hide();
 }

@@ -23,4 +23,26 @@ struct SupervisorPanel {
     // "เข้าใช้งาน": true when a supervisor logged in (the revoke button then
     // shows); otherwise "ไม่พบข้อมูลผู้มีอำนาจนี้...".
     bool supervisorLogIn(const Db &db);
+
+    // A supervisor's log-in at the panel, standing until the panel is closed.
+    bool m_supervisorUnlock = false;
+    // Edit and delete of bills and lines: levels 1 to 3, or a supervisor's
+    // unlock still standing.
+    bool MayChangeDocs() const;
+    void setSupervisorUnlock(bool on) { m_supervisorUnlock = on; }
+    // "เข้าใช้งาน" unlocks when a supervisor logs in; "เลิก" and the revoke
+    // button lock again and hide the panel.
+    void logInSupervisor(const Db &db);
+    void closeSupervisorPanel();
+
+    // The panel on the window, its buttons to the window's handlers of the
+    // same names.
+    template <class Window>
+    void makeSupervisorPanelFor(Window *w)
+    {
+        makeSupervisorPanel(w);
+        QObject::connect(Button16, &QPushButton::clicked, w, &Window::Button16Click);
+        QObject::connect(Button17, &QPushButton::clicked, w, &Window::Button17Click);
+        QObject::connect(Button15, &QPushButton::clicked, w, &Window::Button15Click);
+    }
 };

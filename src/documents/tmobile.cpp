@@ -155,8 +155,7 @@ void Tmobile::showKindCaptions()
     const bool discountShown = k % 2 == 1;
     discountLabel->setVisible(discountShown);
     DBEdit6->setVisible(discountShown);
-    discountTotalCaption->setVisible(discountShown);
-    Label19->setVisible(discountShown);
+    showDiscountTotal(discountShown);
 }
 
 void Tmobile::fillSalesBox() { MobileParts::fillSalesBox(salesBox, Database1); }
@@ -165,8 +164,6 @@ QString Tmobile::roomFilter() const
 {
     return m_entryMode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("-");
 }
-
-bool Tmobile::MayChangeDocs() const { return MobileParts::mayChangeDocs(App.UserLevel, m_supervisorUnlock); }
 
 void Tmobile::Image6Click()
 {
@@ -394,8 +391,7 @@ void Tmobile::Button23Click()
     openLines(temp);
     m_header.custDisc = 0;
     m_header.taxRate = m_kind == 2 ? 7 : 0;
-    for (QLabel *l : {Label19, Label55, Label16, Panel3})
-        l->clear();
+    clearAmounts();
     m_totals = DocumentTotals{};
 
     dateBox->setReadOnly(false);
@@ -699,14 +695,6 @@ void Tmobile::ComputeTotals()
     Edit22->setText(editText(m_totals.sumTotal));
 }
 
-void Tmobile::showAmounts(double total, double discount, double tax, double sumTotal)
-{
-    Label55->setText(amountText(total));
-    Label19->setText(amountText(discount));
-    Label16->setText(amountText(tax));
-    Panel3->setText(amountText(sumTotal));
-}
-
 // --- the delete
 
 void Tmobile::deleteBillClick() { DeleteDocument(); }
@@ -797,59 +785,32 @@ QWidget *Tmobile::nextInChain(QObject *from) const
 
 bool Tmobile::eventFilter(QObject *watched, QEvent *event)
 {
-    QObject *box = watched;
-    if (watched == ComboBox1->lineEdit())
-        box = ComboBox1;
-    else if (watched == salesBox->lineEdit())
-        box = salesBox;
-    else if (watched == ComboBox2->lineEdit())
+    QObject *box = headerBoxOf(watched);
+    if (watched == ComboBox2->lineEdit())
         box = ComboBox2;
     else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == startPicker || w->parentWidget() == endPicker))
         box = w->parentWidget();
 
     if (lineEvent(watched, event))
         return true;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return ChildWindow::eventFilter(watched, event);
+    if (headerEvent(box, event, DocMode == kNormal,
+                    {[this] { ComboBox1Click(); }, [this] { salesChosen(); }, [this] { dateBoxExit(); }}))
+        return true;
+    if (isEnterKey(event)) {
         if (box == ComboBox2) {
             ComboBox2Click();
             return true;
         }
-        if (box == ComboBox1) {
-            ComboBox1Click();
+        if (m_search->listEnter(box))
             return true;
-        }
-        if (box == salesBox) {
-            salesChosen();
-            refBox->setFocus();
-            return true;
-        }
-        if (box == DBGrid4) {
-            Button6->setFocus();
-            return true;
-        }
         if (QWidget *next = nextInChain(box)) {
             next->setFocus();
             return true;
         }
         return ChildWindow::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusIn && DocMode == kNormal) {
-        if (box == ComboBox1)
-            dueDateBox->setFocus();
-        else if (box == salesBox)
-            refBox->setFocus();
-    }
-    if (event->type() == QEvent::FocusIn && DocMode != kNormal && box == salesBox)
-        paint(salesBox, Qt::yellow);
     if (event->type() == QEvent::FocusOut) {
-        if (box == salesBox)
-            paint(salesBox, Qt::white);
-        else if (box == dateBox)
-            dateBoxExit();
-        else if (box == startPicker && watched == startPicker)
+        if (box == startPicker && watched == startPicker)
             startPickerExit();
         else if (box == endPicker && watched == endPicker)
             endPickerExit();

@@ -9,6 +9,7 @@
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
 #include "documents/supervisor_panel.h"
+#include "documents/totals_panel.h"
 
 #include <QButtonGroup>
 #include <QSqlRecord>
@@ -34,7 +35,8 @@ class ThaiDateEdit;
 // contracts and customers under document numbers of kind 1 (or 2 with VAT).
 // It exists once; the menu opens it for new bills (entry mode "1") or for
 // existing ones ("0").
-class Tmobile : public ChildWindow, public PartnerReceiver, public HeaderBoxes, public SupervisorPanel {
+class Tmobile : public ChildWindow, public PartnerReceiver, public HeaderBoxes, public SupervisorPanel,
+                public TotalsPanel {
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
@@ -96,14 +98,7 @@ public:
     QPushButton *BitBtn1 = nullptr;   // "เพิ่&มรายการในบิล"
     QPushButton *BitBtn2 = nullptr;   // "ลบ"
     QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
-    QLabel *Label55 = nullptr;        // lines total
-    QLabel *discountTotalCaption = nullptr;   // "ลดรวม"
-    QLabel *Label19 = nullptr;        // header discount total
-    QLabel *taxCaption = nullptr;     // "ภาษี"
-    QLabel *Label16 = nullptr;        // tax total
-    QLabel *taxUnit = nullptr;
-    QLabel *Panel3 = nullptr;         // grand total "รวมสุทธิ"
-    QWidget *grandTotalPanel = nullptr;
+    // The totals row is shared.
 
     // Line-entry panel.
     QGroupBox *Panel8 = nullptr;
@@ -197,10 +192,6 @@ public:
     const DocumentTotals &totals() const { return m_totals; }
     int billCount() const;
     int billRow() const { return m_billRow; }
-    // Edit and delete of bills and lines: levels 1 to 3, or a supervisor's
-    // unlock still standing.
-    bool MayChangeDocs() const;
-    void setSupervisorUnlock(bool on) { m_supervisorUnlock = on; }
 
     // Numbering state of the last save.
     QString NewDocumentNumber() const { return m_newNumber; }
@@ -316,7 +307,6 @@ private:
     void buildMainPage();
     void buildSearchPage();
     void buildContractPage();
-    void buildSupervisorPanel();
     void buildLinePanel();
     void buildLinePages(QWidget *parent);
     void buildPaymentPage();
@@ -347,7 +337,6 @@ private:
     void showSupervisorPanel(const QPoint &at);
     void showMainPage();
     void showRoomPicture(const QString &roomNo, bool anyBill);
-    void showAmounts(double total, double discount, double tax, double sumTotal);
     void showPayMark(const QString &paidFlag);
     void showAccountMark(const QString &clearFlag);
     void setStayDates(const QDate &begin, const QDate &end);
@@ -367,7 +356,6 @@ private:
     QString m_typeVat;
     QString m_timeBeg, m_timeEnd;
     PriceThresholds m_thresholds;
-    bool m_supervisorUnlock = false;
     int m_buttonState = 0;   // 0 as first activated, else the state of SetButtons
 
     DocumentStore::BillHeader m_header;

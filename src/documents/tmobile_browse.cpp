@@ -198,8 +198,7 @@ void Tmobile::Data_MasterDataChange()
     ShowHeader();
 
     const bool vat = KindCarriesVat(m_kind);
-    for (QLabel *l : {taxCaption, Label16, taxUnit})
-        l->setVisible(vat);
+    showTaxTotal(vat);
     showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
 
     m_currentDocNo = m_header.invNo;

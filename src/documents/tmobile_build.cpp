@@ -52,7 +52,7 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
     buildMainPage();
     buildSearchPage();
     buildContractPage();
-    buildSupervisorPanel();
+    makeSupervisorPanelFor(this);
     buildLinePanel();
     buildPaymentPage();
 }
@@ -207,27 +207,7 @@ void Tmobile::buildMainPage()
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
 
-    grandTotalPanel = new QWidget(TabSheet1);
-    grandTotalPanel->setObjectName(QStringLiteral("grandTotalPanel"));
-    auto *tl = new QHBoxLayout(grandTotalPanel);
-    Label55 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label55"), grandTotalPanel);
-    discountTotalCaption = makeLabel(QStringLiteral("ลดรวม"), QStringLiteral("discountTotalCaption"), grandTotalPanel);
-    Label19 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label19"), grandTotalPanel);
-    taxCaption = makeLabel(QStringLiteral("ภาษี"), QStringLiteral("taxCaption"), grandTotalPanel);
-    Label16 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label16"), grandTotalPanel);
-    taxUnit = makeLabel(QStringLiteral("บาท"), QStringLiteral("taxUnit"), grandTotalPanel);
-    Panel3 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Panel3"), grandTotalPanel);
-    tl->addStretch();
-    tl->addWidget(makeLabel(QStringLiteral("รวม"), QString(), grandTotalPanel));
-    tl->addWidget(Label55);
-    tl->addWidget(discountTotalCaption);
-    tl->addWidget(Label19);
-    tl->addWidget(taxCaption);
-    tl->addWidget(Label16);
-    tl->addWidget(taxUnit);
-    tl->addWidget(makeLabel(QStringLiteral("รวมสุทธิ"), QString(), grandTotalPanel));
-    tl->addWidget(Panel3);
-    v->addWidget(grandTotalPanel);
+    v->addWidget(buildTotalsPanel(TabSheet1));
 
     connect(Button22, &QPushButton::clicked, this, &Tmobile::Button22Click);
     connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);
@@ -277,12 +257,7 @@ void Tmobile::buildSearchPage()
     searchModel = m_search->model;
     Button6 = m_search->Button6;
 
-    connect(accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
-    connect(fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
-    connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
-    connect(DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
-    connect(Button6, &QPushButton::clicked, this, &Tmobile::Button6Click);
-    DBGrid4->installEventFilter(this);
+    m_search->connectTo(this);
 }
 
 void Tmobile::buildContractPage()
@@ -302,12 +277,4 @@ void Tmobile::buildContractPage()
     v->addLayout(bar);
     connect(Button18, &QPushButton::clicked, this, &Tmobile::Button18Click);
     connect(Button28, &QPushButton::clicked, this, &Tmobile::Button28Click);
-}
-
-void Tmobile::buildSupervisorPanel()
-{
-    makeSupervisorPanel(this);
-    connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
-    connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
-    connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,6 +33,15 @@ inline void setChoice(QButtonGroup *group, int index)
 {
     if (QAbstractButton *b = group->button(index))
         b->setChecked(true);
+}
+
+// Enter or the keypad's Enter pressed.
+inline bool isEnterKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 inline QString amountText(double v) { return QLocale(QLocale::English).toString(v, 'f', 2); }

@@ -145,14 +145,12 @@ void Twork::showKindCaptions()
     const bool discountShown = k % 2 == 1;
     discountLabel->setVisible(discountShown);
     DBEdit6->setVisible(discountShown);
-    discountTotalCaption->setVisible(discountShown);
-    Label19->setVisible(discountShown);
+    showDiscountTotal(discountShown);
     // Which print buttons the kind has; browsing shows them for existing bills only.
     m_printShown[0] = k != 4;
     m_printShown[1] = m_printShown[2] = k <= 3;
     SpeedButton1->setVisible(m_entryMode == QLatin1String("1") || k == 2 || k == 4);
-    for (QLabel *l : {taxCaption, Label16, taxUnit})
-        l->setVisible(k <= 4);
+    showTaxTotal(k <= 4);
 }
 
 void Twork::fillSalesBox() { MobileParts::fillSalesBox(salesBox, Database1); }
@@ -161,8 +159,6 @@ QString Twork::deviceFilter() const
 {
     return m_entryMode == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" ");
 }
-
-bool Twork::MayChangeDocs() const { return MobileParts::mayChangeDocs(App.UserLevel, m_supervisorUnlock); }
 
 // --- modes and buttons
 
@@ -258,8 +254,7 @@ void Twork::SpeedButton1Click()
     dateBox->setText(m_header.invDate);
     salesBox->setEditText(App.WorkSaleName);
     openLines(temp);
-    for (QLabel *l : {Label19, Label55, Label16, Panel3})
-        l->clear();
+    clearAmounts();
     dateBox->setReadOnly(false);
     numberBox->setReadOnly(true);
 
@@ -498,14 +493,6 @@ void Twork::ComputeTotals()
         showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
 }
 
-void Twork::showAmounts(double total, double discount, double tax, double sumTotal)
-{
-    Label55->setText(amountText(total));
-    Label19->setText(amountText(discount));
-    Label16->setText(amountText(tax));
-    Panel3->setText(amountText(sumTotal));
-}
-
 // --- reopen and delete
 
 void Twork::Button13Click()
@@ -553,17 +540,9 @@ void Twork::Button24Click() { showMainPage(); }
 
 // --- the supervisor's log-in
 
-void Twork::Button16Click()
-{
-    if (supervisorLogIn(Database1))
-        m_supervisorUnlock = true;
-}
+void Twork::Button16Click() { logInSupervisor(Database1); }
 
-void Twork::Button17Click()
-{
-    m_supervisorUnlock = false;
-    Panel20->hide();
-}
+void Twork::Button17Click() { closeSupervisorPanel(); }
 
 void Twork::Button15Click() { Button17Click(); }
 
@@ -712,75 +691,45 @@ bool Twork::eventFilter(QObject *watched, QEvent *event)
 {
     if (lineEvent(watched, event))
         return true;
-    QObject *box = watched;
-    if (watched == ComboBox1->lineEdit())
-        box = ComboBox1;
-    else if (watched == salesBox->lineEdit())
-        box = salesBox;
-    else if (watched == ComboBox2->lineEdit())
+    QObject *box = headerBoxOf(watched);
+    if (watched == ComboBox2->lineEdit())
         box = ComboBox2;
     else if (auto *w = qobject_cast<QWidget *>(watched); w && (w->parentWidget() == DateTimePicker1 || w->parentWidget() == DateTimePicker2))
         box = w->parentWidget();
 
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return ChildWindow::eventFilter(watched, event);
-        if (box == ComboBox2) {
-            ComboBox2KeyPress();
-            return true;
-        }
-        if (box == ComboBox1) {
-            ComboBox1Click();
-            return true;
-        }
-        if (box == salesBox) {
-            salesChosen();
-            refBox->setFocus();
-            return true;
-        }
-        if (box == custCodeBox) {
-            Edit2KeyPress();
-            return true;
-        }
-        if (box == Edit21) {
-            Edit21KeyPress();
-            return true;
-        }
-        if (box == search->DBGrid4) {
-            search->Button6->setFocus();
-            return true;
-        }
-        if (box == DBGrid1) {
-            Button7->setFocus();
-            return true;
-        }
-        if (box == DBGrid5 || box == DBGrid2) {
-            // Enter walks the line grid's columns, from the sixth back to the first.
-            const QModelIndex at = DBGrid2->currentIndex();
-            const int column = at.isValid() && at.column() < 5 ? at.column() + 1 : 0;
-            DBGrid2->setCurrentIndex(Table4->index(qMax(0, at.row()), column));
-            return true;
-        }
-        if (QWidget *next = nextInChain(box)) {
-            next->setFocus();
-            return true;
-        }
+    if (headerEvent(box, event, DocMode == kNormal,
+                    {[this] { ComboBox1Click(); }, [this] { salesChosen(); }, [this] { dateBoxExit(); }}))
+        return true;
+    if (!isEnterKey(event))
         return ChildWindow::eventFilter(watched, event);
+    if (box == ComboBox2) {
+        ComboBox2KeyPress();
+        return true;
     }
-    if (event->type() == QEvent::FocusIn && DocMode == kNormal) {
-        if (box == ComboBox1)
-            dueDateBox->setFocus();
-        else if (box == salesBox)
-            refBox->setFocus();
+    if (box == custCodeBox) {
+        Edit2KeyPress();
+        return true;
     }
-    if (event->type() == QEvent::FocusIn && DocMode != kNormal && box == salesBox)
-        paint(salesBox, Qt::yellow);
-    if (event->type() == QEvent::FocusOut) {
-        if (box == salesBox)
-            paint(salesBox, Qt::white);
-        else if (box == dateBox)
-            dateBoxExit();
+    if (box == Edit21) {
+        Edit21KeyPress();
+        return true;
+    }
+    if (search->listEnter(box))
+        return true;
+    if (box == DBGrid1) {
+        Button7->setFocus();
+        return true;
+    }
+    if (box == DBGrid5 || box == DBGrid2) {
+        // Enter walks the line grid's columns, from the sixth back to the first.
+        const QModelIndex at = DBGrid2->currentIndex();
+        const int column = at.isValid() && at.column() < 5 ? at.column() + 1 : 0;
+        DBGrid2->setCurrentIndex(Table4->index(qMax(0, at.row()), column));
+        return true;
+    }
+    if (QWidget *next = nextInChain(box)) {
+        next->setFocus();
+        return true;
     }
     return ChildWindow::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
 #include "documents/supervisor_panel.h"
+#include "documents/totals_panel.h"
 #include "layouts/print_request.h"
 
 #include <QButtonGroup>
@@ -36,7 +37,7 @@ class RecordTableModel;
 // optionally timed from the bill's first save, closed by an account close
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
-class Twork : public ChildWindow, public HeaderBoxes, public SupervisorPanel {
+class Twork : public ChildWindow, public HeaderBoxes, public SupervisorPanel, public TotalsPanel {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
@@ -131,14 +132,7 @@ public:
     QTimer *Timer2 = nullptr;
     QString LineMode = QStringLiteral("normal");
     QString PostingMode = QStringLiteral("1");
-    QLabel *Label55 = nullptr;
-    QLabel *discountTotalCaption = nullptr;
-    QLabel *Label19 = nullptr;
-    QLabel *taxCaption = nullptr;
-    QLabel *Label16 = nullptr;
-    QLabel *taxUnit = nullptr;
-    QLabel *Panel3 = nullptr;
-    QWidget *grandTotalPanel = nullptr;
+    // The totals row is shared.
 
     // The supervisor log-in panel is shared.
 
@@ -178,8 +172,6 @@ public:
     const DocumentTotals &totals() const { return m_totals; }
     int billCount() const { return m_billList->rowCount(); }
     int billRow() const { return m_billRow; }
-    bool MayChangeDocs() const;
-    void setSupervisorUnlock(bool on) { m_supervisorUnlock = on; }
 
     void UpdateDueDate();
 
@@ -286,7 +278,6 @@ private:
     void fillSalesBox();
     QString deviceFilter() const;
     void showMainPage();
-    void showAmounts(double total, double discount, double tax, double sumTotal);
     void showAccountMark(const QString &clearFlag);
     void showMinutes();
     void openLines(const QString &docNo);
@@ -312,7 +303,6 @@ private:
     QString m_head;
     QString m_typeVat;
     PriceThresholds m_thresholds;
-    bool m_supervisorUnlock = false;
     int m_buttonState = 0;
     bool m_printShown[3] = {true, true, true};   // by kind: delivery, receipt, set
 

@@ -212,8 +212,7 @@ void Twork::Data_MasterDataChange()
     ComputeTotals();
     ShowHeader();
     const bool vat = m_kind % 2 == 0;
-    for (QLabel *l : {taxCaption, Label16, taxUnit})
-        l->setVisible(vat && m_kind <= 4);
+    showTaxTotal(vat && m_kind <= 4);
     showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
     m_currentDocNo = m_header.invNo;
     App.PrintDocNo = m_currentDocNo;

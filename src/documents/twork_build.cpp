@@ -68,10 +68,7 @@ Twork::Twork(QWidget *parent) : ChildWindow(parent)
     buildCustomerPage();
     buildStatusPage();
     buildCashPage();
-    makeSupervisorPanel(this);
-    connect(Button16, &QPushButton::clicked, this, &Twork::Button16Click);
-    connect(Button17, &QPushButton::clicked, this, &Twork::Button17Click);
-    connect(Button15, &QPushButton::clicked, this, &Twork::Button15Click);
+    makeSupervisorPanelFor(this);
 }
 
 void Twork::buildToolBar()
@@ -221,23 +218,7 @@ void Twork::buildMainPage()
     connect(BitBtn3, &QPushButton::clicked, this, &Twork::BitBtn3Click);
     buildLinePanel();
 
-    grandTotalPanel = new QWidget(TabSheet1);
-    grandTotalPanel->setObjectName(QStringLiteral("grandTotalPanel"));
-    auto *totals = new QHBoxLayout(grandTotalPanel);
-    Label55 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label55"), grandTotalPanel);
-    discountTotalCaption = makeLabel(QStringLiteral("ลดรวม"), QStringLiteral("discountTotalCaption"), grandTotalPanel);
-    Label19 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label19"), grandTotalPanel);
-    taxCaption = makeLabel(QStringLiteral("ภาษี"), QStringLiteral("taxCaption"), grandTotalPanel);
-    Label16 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Label16"), grandTotalPanel);
-    taxUnit = makeLabel(QStringLiteral("บาท"), QStringLiteral("taxUnit"), grandTotalPanel);
-    Panel3 = makeLabel(QStringLiteral("0.00"), QStringLiteral("Panel3"), grandTotalPanel);
-    totals->addStretch();
-    totals->addWidget(makeLabel(QStringLiteral("รวม"), QString(), grandTotalPanel));
-    for (QWidget *w : std::initializer_list<QWidget *>{Label55, discountTotalCaption, Label19, taxCaption, Label16, taxUnit})
-        totals->addWidget(w);
-    totals->addWidget(makeLabel(QStringLiteral("รวมสุทธิ"), QString(), grandTotalPanel));
-    totals->addWidget(Panel3);
-    v->addWidget(grandTotalPanel);
+    v->addWidget(buildTotalsPanel(TabSheet1));
 
     connect(Button10, &QPushButton::clicked, this, &Twork::Button10Click);
     connect(ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Click(); });
@@ -258,12 +239,7 @@ void Twork::buildMainPage()
 void Twork::buildSearchPage()
 {
     search = std::make_unique<DocumentSearchPage>(TabSheet2, 0);
-    connect(search->accountChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup3Click(); });
-    connect(search->fieldChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup4Click(); });
-    connect(search->Edit15, &QLineEdit::returnPressed, this, &Twork::Edit15KeyPress);
-    connect(search->DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
-    connect(search->Button6, &QPushButton::clicked, this, &Twork::Button6Click);
-    search->DBGrid4->installEventFilter(this);
+    search->connectTo(this);
 }
 
 void Twork::buildCustomerPage()
