@@ -20,7 +20,6 @@
 #include "tenancy/contract_store.h"
 
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QRandomGenerator>
 
 using namespace MobileParts;
@@ -36,22 +35,13 @@ const QString kHasLines = QStringLiteral("มีข้อมูลรายล�
 
 // --- creation, activation, close
 
-void Tmobile::FormCreate()
-{
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->move(2, 1);
-    ToolBar1->hide();
-    PageControl1->hide();
-}
+void Tmobile::FormCreate() { hidePages(this); }
 
 void Tmobile::FormActivate()
 {
     WaitCursor wait;
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->move(2, 1);
+    startOnMainPage(this);
     m_entryMode = App.DocEntryMode;
-    PageControl1->setCurrentWidget(TabSheet1);
-    ToolBar1->show();
     Panel20->hide();
     LockHeaderBoxes();
 
@@ -109,8 +99,7 @@ void Tmobile::FormActivate()
     SpeedButton4->setEnabled(m_hasDoc);
     ComboBox1->setEditText(m_hasDoc ? m_header.custCre : QStringLiteral("    "));
 
-    PageControl1->show();
-    loadingPanel->hide();
+    showLoadedPages();
     ComboBox2->setFocus();
 }
 
@@ -253,12 +242,6 @@ void Tmobile::SpeedButton4Click()
 }
 
 void Tmobile::showSupervisorPanel(const QPoint &at) { placeSupervisorPanel(at); }
-
-void Tmobile::showMainPage()
-{
-    PageControl1->setCurrentWidget(TabSheet1);
-    ToolBar1->show();
-}
 
 // Back to browsing after a save or an abandoned entry.
 void Tmobile::leaveEntry()
@@ -443,8 +426,7 @@ bool Tmobile::CheckRoomContract(const QString &roomNo)
                               + QStringLiteral("โดย รหัสลูกค้า : ") + c("mem_no") + QStringLiteral("  ชื่อลูกค้า : ") + c("mem_name")
                               + QStringLiteral("    ตั้งแต่วันที่ ") + shortDate("book_beg") + QStringLiteral(" ถึงวันที่ ")
                               + shortDate("book_end") + QStringLiteral("\n\n\n") + QStringLiteral("หมายเหตุ   ") + c("book_rem"));
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(TabSheet3);
+    showPage(TabSheet3);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/partner_pick.h"
 #include "common/price_level.h"
 #include "common/system_settings.h"
+#include "documents/document_pages.h"
 #include "documents/document_search_page.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
@@ -35,14 +36,13 @@ class ThaiDateEdit;
 // contracts and customers under document numbers of kind 1 (or 2 with VAT).
 // It exists once; the menu opens it for new bills (entry mode "1") or for
 // existing ones ("0").
-class Tmobile : public ChildWindow, public PartnerReceiver, public HeaderBoxes, public SupervisorPanel,
-                public TotalsPanel {
+class Tmobile : public ChildWindow, public PartnerReceiver, public DocumentPages, public HeaderBoxes,
+                public SupervisorPanel, public TotalsPanel {
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
 
-    // Tool bar.
-    QWidget *ToolBar1 = nullptr;
+    // Tool bar (the frame and its pages are shared).
     QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
     QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
     QPushButton *SpeedButton6 = nullptr;    // "ไ&ม่บันทึก"
@@ -55,13 +55,8 @@ public:
     QPushButton *Button20 = nullptr;        // "ยกเลิกการชำระเงิน"
     Navigator *toolNavigator = nullptr;     // shown in the entry mode "0" only
 
-    // Pages (tabs hidden).
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr;   // main page
-    QWidget *TabSheet2 = nullptr;   // document search
+    // The page of its own.
     QWidget *TabSheet3 = nullptr;   // contract details
-    QWidget *cash = nullptr;        // payment page
-    QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."
 
     // Room box of the main page (the header boxes are shared).
     QLabel *roomLabel = nullptr;            // "เลข" + ACCESSORY_NAME
@@ -335,7 +330,6 @@ private:
     void fillSalesBox();
     QString roomFilter() const;
     void showSupervisorPanel(const QPoint &at);
-    void showMainPage();
     void showRoomPicture(const QString &roomNo, bool anyBill);
     void showPayMark(const QString &paidFlag);
     void showAccountMark(const QString &clearFlag);

@@ -239,8 +239,7 @@ void Tmobile::ShowHeader()
 
 void Tmobile::SpeedButton5Click()
 {
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(TabSheet2);
+    showPage(TabSheet2);
     m_search->start(m_entryMode == QLatin1String("1"));
     RefreshSearchList();
 }

@@ -23,31 +23,11 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
 {
     setObjectName(QStringLiteral("mobile"));
     m_billList = new QSqlQueryModel(this);
-    auto *outer = new QVBoxLayout(this);
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    outer->addWidget(ToolBar1);
-    buildToolBar();
-
-    loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), this);
-    outer->addWidget(loadingPanel);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->hide();
-    outer->addWidget(PageControl1, 1);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    cash = new QWidget;
-    cash->setObjectName(QStringLiteral("cash"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("TabSheet3"));
-    PageControl1->addTab(cash, QStringLiteral("cash"));
+    buildPageFrame(this, [this] { buildToolBar(); });
+    addPage(TabSheet1, "TabSheet1");
+    addPage(TabSheet2, "TabSheet2");
+    addPage(TabSheet3, "TabSheet3");
+    addPage(cash, "cash");
 
     buildMainPage();
     buildSearchPage();

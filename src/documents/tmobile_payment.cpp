@@ -84,8 +84,7 @@ void Tmobile::Button12Click()
         return;
     }
     ListRoomBillsAt(number);
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(cash);
+    showPage(cash);
     restorePaymentChoice();
 
     Image1->setVisible(m_settings.text(QStringLiteral("COM_PORT")).trimmed() != QLatin1String("0"));

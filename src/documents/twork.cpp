@@ -16,7 +16,6 @@
 #include "registers/tref_cust_sql.h"
 
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QRandomGenerator>
 
 using namespace MobileParts;
@@ -37,23 +36,14 @@ QString dateTimeText(const QDateTime &t) { return t.toString(QStringLiteral("yyy
 
 // --- creation, activation, close
 
-void Twork::FormCreate()
-{
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->move(2, 1);
-    ToolBar1->hide();
-    PageControl1->hide();
-}
+void Twork::FormCreate() { hidePages(this); }
 
 void Twork::FormActivate()
 {
     WaitCursor wait;
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->move(2, 1);
+    startOnMainPage(this);
     m_entryMode = App.DocEntryMode;
     const bool newBills = m_entryMode == QLatin1String("1");
-    PageControl1->setCurrentWidget(TabSheet1);
-    ToolBar1->show();
     Panel20->hide();
     LockHeaderBoxes();
 
@@ -102,8 +92,7 @@ void Twork::FormActivate()
         prompts().error(e.message());
     }
 
-    PageControl1->show();
-    loadingPanel->hide();
+    showLoadedPages();
     ComboBox2->setFocus();
 }
 
@@ -211,12 +200,6 @@ void Twork::SetMode(const QString &mode)
 void Twork::LockHeaderBoxes() { lockHeaderBoxes(); }
 
 void Twork::UnlockHeaderBoxes() { unlockHeaderBoxes(); }
-
-void Twork::showMainPage()
-{
-    PageControl1->setCurrentWidget(TabSheet1);
-    ToolBar1->show();
-}
 
 void Twork::SpeedButton1Click()
 {
@@ -505,8 +488,7 @@ void Twork::Button13Click()
         placeSupervisorPanel(QPoint(170, 298));
         return;
     }
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(statusPage);
+    showPage(statusPage);
     if (m_header.fgClear != QLatin1String("0")) {
         prompts().info(kInUse);
         return;
@@ -640,8 +622,7 @@ bool Twork::takeCustomer(const QString &condition, const QString &value)
 
 void Twork::Button20Click()
 {
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(cash);
+    showPage(cash);
     Edit22->setText(QStringLiteral("0"));
     Edit21->setText(QStringLiteral("0"));
     changeLabel->setText(QStringLiteral("0"));

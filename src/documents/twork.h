@@ -5,6 +5,7 @@
 #include "common/partner_pick.h"
 #include "common/price_level.h"
 #include "common/system_settings.h"
+#include "documents/document_pages.h"
 #include "documents/document_search_page.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
@@ -37,13 +38,12 @@ class RecordTableModel;
 // optionally timed from the bill's first save, closed by an account close
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
-class Twork : public ChildWindow, public HeaderBoxes, public SupervisorPanel, public TotalsPanel {
+class Twork : public ChildWindow, public DocumentPages, public HeaderBoxes, public SupervisorPanel, public TotalsPanel {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
 
-    // Tool bar.
-    QWidget *ToolBar1 = nullptr;
+    // Tool bar (the frame and its pages are shared).
     QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
     QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
     QPushButton *SpeedButton1 = nullptr;    // "เ&พิ่ม"
@@ -60,14 +60,9 @@ public:
     QPushButton *Button23 = nullptr;        // "รับ&เงิน", no action
     Navigator *DBNavigator1 = nullptr;      // previous and next
 
-    // Pages (tabs hidden).
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr;   // main page
-    QWidget *TabSheet2 = nullptr;   // document search
+    // The pages of its own.
     QWidget *list_cust = nullptr;   // customer list
     QWidget *statusPage = nullptr;  // reopen
-    QWidget *cash = nullptr;        // cash page
-    QLabel *loadingPanel = nullptr;
 
     // Device box and markers (the header boxes are shared; the customer
     // code box is "Edit2").
@@ -277,7 +272,6 @@ private:
     void setPrintStates();
     void fillSalesBox();
     QString deviceFilter() const;
-    void showMainPage();
     void showAccountMark(const QString &clearFlag);
     void showMinutes();
     void openLines(const QString &docNo);

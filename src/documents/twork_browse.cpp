@@ -259,8 +259,7 @@ void Twork::ShowHeader()
 
 void Twork::SpeedButton5Click()
 {
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(TabSheet2);
+    showPage(TabSheet2);
     search->start(m_entryMode == QLatin1String("1"));
     RadioGroup3Click();
 }
@@ -293,8 +292,7 @@ void Twork::Button6Click()
 
 void Twork::openCustomerList()
 {
-    ToolBar1->hide();
-    PageControl1->setCurrentWidget(list_cust);
+    showPage(list_cust);
     const bool byName = custChoice->checkedId() == 1;
     QSqlQuery q(Database1.handle());
     if (!q.exec(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")

@@ -39,29 +39,12 @@ Twork::Twork(QWidget *parent) : ChildWindow(parent)
 {
     setObjectName(QStringLiteral("work"));
     m_billList = new QSqlQueryModel(this);
-    auto *outer = new QVBoxLayout(this);
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    outer->addWidget(ToolBar1);
-    buildToolBar();
-
-    loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), this);
-    outer->addWidget(loadingPanel);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->hide();
-    outer->addWidget(PageControl1, 1);
-    const auto page = [this](QWidget *&w, const char *name) {
-        w = new QWidget;
-        w->setObjectName(QLatin1String(name));
-        PageControl1->addTab(w, QLatin1String(name));
-    };
-    page(TabSheet1, "TabSheet1");
-    page(TabSheet2, "TabSheet2");
-    page(list_cust, "list_cust");
-    page(statusPage, "statusPage");
-    page(cash, "cash");
+    buildPageFrame(this, [this] { buildToolBar(); });
+    addPage(TabSheet1, "TabSheet1");
+    addPage(TabSheet2, "TabSheet2");
+    addPage(list_cust, "list_cust");
+    addPage(statusPage, "statusPage");
+    addPage(cash, "cash");
 
     buildMainPage();
     buildSearchPage();
@@ -301,6 +284,6 @@ void Twork::buildCashPage()
     g->setRowStretch(4, 1);
     Edit22->installEventFilter(this);
     Edit21->installEventFilter(this);
-    connect(Button19, &QPushButton::clicked, this, &Twork::showMainPage);
-    connect(Button18, &QPushButton::clicked, this, &Twork::showMainPage);
+    connect(Button19, &QPushButton::clicked, this, [this] { showMainPage(); });
+    connect(Button18, &QPushButton::clicked, this, [this] { showMainPage(); });
 }

@@ -1,0 +1,75 @@
+#include "documents/document_pages.h"
+
+#include "documents/tmobile_parts.h"
+
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+using namespace MobileParts;
+
+namespace {
+
+void placeFrame(QWidget *window)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        frame->move(2, 1);
+}
+
+} // namespace
+
+void DocumentPages::buildPageFrame(QWidget *window, const std::function<void()> &buildToolBar)
+{
+    auto *outer = new QVBoxLayout(window);
+    ToolBar1 = new QWidget(window);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    outer->addWidget(ToolBar1);
+    buildToolBar();
+
+    loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), window);
+    outer->addWidget(loadingPanel);
+
+    PageControl1 = new QTabWidget(window);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->hide();
+    outer->addWidget(PageControl1, 1);
+}
+
+void DocumentPages::addPage(QWidget *&page, const char *name)
+{
+    page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    PageControl1->addTab(page, QLatin1String(name));
+}
+
+void DocumentPages::hidePages(QWidget *window)
+{
+    placeFrame(window);
+    ToolBar1->hide();
+    PageControl1->hide();
+}
+
+void DocumentPages::startOnMainPage(QWidget *window)
+{
+    placeFrame(window);
+    PageControl1->setCurrentWidget(TabSheet1);
+    ToolBar1->show();
+}
+
+void DocumentPages::showLoadedPages()
+{
+    PageControl1->show();
+    loadingPanel->hide();
+}
+
+void DocumentPages::showMainPage()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    ToolBar1->show();
+}
+
+void DocumentPages::showPage(QWidget *page)
+{
+    ToolBar1->hide();
+    PageControl1->setCurrentWidget(page);
+}

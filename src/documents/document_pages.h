@@ -1,0 +1,35 @@
+#pragma once
+#include <QLabel>
+#include <QTabWidget>
+#include <QWidget>
+#include <functional>
+
+// The frame of the document windows: the tool bar over the pages, whose
+// tabs are hidden (the commands turn them), and the notice shown while the
+// window first loads. Every window has the main page, the search page and
+// the cash page; it adds its own.
+struct DocumentPages {
+    QWidget *ToolBar1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;   // main page
+    QWidget *TabSheet2 = nullptr;   // document search
+    QWidget *cash = nullptr;        // cash page
+    QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."
+
+    // The tool bar (filled by buildToolBar), the notice and the page control,
+    // top to bottom in window.
+    void buildPageFrame(QWidget *window, const std::function<void()> &buildToolBar);
+    // A page of the page control, in the order added.
+    void addPage(QWidget *&page, const char *name);
+
+    // At creation the window stands at its place with nothing but the
+    // notice; activation places it again and turns to the main page, and
+    // shows the pages once they are loaded.
+    void hidePages(QWidget *window);
+    void startOnMainPage(QWidget *window);
+    void showLoadedPages();
+
+    void showMainPage();
+    // Another page, the tool bar hidden while it is shown.
+    void showPage(QWidget *page);
+};
