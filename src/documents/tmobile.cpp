@@ -57,17 +57,9 @@ void Tmobile::FormActivate()
     contractNoLabel->clear();
     remarkBox->clear();
 
-    try {
-        m_settings = SystemSettings::read(Database1);
-        m_prefixes = DocumentNumbers::readPrefixes(Database1);
-        m_thresholds = PriceThresholds::read(Database1);
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
-    m_typeVat = m_settings.text(QStringLiteral("TYPE_VAT"));
+    readDocumentSettings(Database1);
     m_timeBeg = m_settings.text(QStringLiteral("TIME_BEG"));
     m_timeEnd = m_settings.text(QStringLiteral("TIME_END"));
-    App.AccessoryName = m_settings.text(QStringLiteral("ACCESSORY_NAME"));
     App.PrintCopy = m_settings.integer(QStringLiteral("PRINT_COPY"));
 
     roomLabel->setText(QStringLiteral("เลข") + App.AccessoryName);
@@ -75,10 +67,7 @@ void Tmobile::FormActivate()
     accountMarkLabel->setVisible(m_entryMode == QLatin1String("0"));
     PageControl2->setCurrentWidget(m_settings.text(QStringLiteral("TIMMER")) != QLatin1String("0") ? stayPage : brandPage);
 
-    const QString haveVat = m_settings.text(QStringLiteral("HAVE_VAT"));
-    if (m_kind % 2 == 1 && m_kind >= 1 && m_kind <= 7 && haveVat == QLatin1String("1"))
-        m_kind += 1;
-    App.DocKind = m_kind;
+    takeVatKind();
     m_head = DocumentNumbers::headOf(m_kind == 1 ? 1 : 2, m_prefixes);
 
     App.MobileIsOpen = true;
@@ -175,16 +164,7 @@ void Tmobile::SetButtons(int state)
         b->setEnabled(!entry);
     if (entry)
         lineCommands->hide();
-    setPrintStates();
-}
-
-// The print commands of the button state, by the window's own kind.
-void Tmobile::setPrintStates()
-{
-    const PrintStates p = printStatesFor(m_buttonState, m_kind);
-    SpeedButton9->setEnabled(p.invoice);
-    SpeedButton10->setEnabled(p.receipt);
-    SpeedButton7->setEnabled(p.set);
+    setPrintStates(m_kind);
 }
 
 void Tmobile::InitButtons()
@@ -192,7 +172,7 @@ void Tmobile::InitButtons()
     m_buttonState = 0;
     SpeedButton2->setEnabled(true);
     SpeedButton5->setEnabled(true);
-    setPrintStates();
+    setPrintStates(m_kind);
     for (QPushButton *b : {SpeedButton6, Button88, Button10, deleteBillButton, SpeedButton4})
         b->setEnabled(false);
 }

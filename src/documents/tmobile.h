@@ -5,8 +5,11 @@
 #include "common/partner_pick.h"
 #include "common/price_level.h"
 #include "common/system_settings.h"
+#include "documents/bill_in_hand.h"
 #include "documents/document_pages.h"
 #include "documents/document_search_page.h"
+#include "documents/document_settings.h"
+#include "documents/document_tool_bar.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
 #include "documents/supervisor_panel.h"
@@ -36,21 +39,14 @@ class ThaiDateEdit;
 // contracts and customers under document numbers of kind 1 (or 2 with VAT).
 // It exists once; the menu opens it for new bills (entry mode "1") or for
 // existing ones ("0").
-class Tmobile : public ChildWindow, public PartnerReceiver, public DocumentPages, public HeaderBoxes,
-                public SupervisorPanel, public TotalsPanel {
+class Tmobile : public ChildWindow, public PartnerReceiver, public DocumentSettings, public BillInHand,
+                public DocumentPages, public DocumentToolBar, public HeaderBoxes, public SupervisorPanel,
+                public TotalsPanel {
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
 
-    // Tool bar (the frame and its pages are shared).
-    QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
-    QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
-    QPushButton *SpeedButton6 = nullptr;    // "ไ&ม่บันทึก"
-    QPushButton *Button88 = nullptr;        // "บัน&ทึก"
-    QPushButton *SpeedButton4 = nullptr;    // "แ&ก้ไขบิล"
-    QPushButton *SpeedButton9 = nullptr;    // invoice print
-    QPushButton *SpeedButton10 = nullptr;   // receipt print
-    QPushButton *SpeedButton7 = nullptr;    // document-set print
+    // Tool bar (the frame, its pages and the common commands are shared).
     QPushButton *Button12 = nullptr;        // "ชำระเงิน"
     QPushButton *Button20 = nullptr;        // "ยกเลิกการชำระเงิน"
     Navigator *toolNavigator = nullptr;     // shown in the entry mode "0" only
@@ -168,25 +164,10 @@ public:
     QString MobileCustNo, MobileCustName, MobileCustCard, MobileCustBirth;
     double MobileCustCom = 0;
 
-    // "normal", "add" or "edit".
-    QString DocMode = QStringLiteral("normal");
     QString LineMode = QStringLiteral("normal");
     // The line being entered, and what it may take of its item.
     const DocumentStore::BillLine &line() const { return m_line; }
     double LineAvailableQty = 0;
-
-    int kind() const { return m_kind; }
-    QString entryMode() const { return m_entryMode; }
-    QString head() const { return m_head; }
-    const SystemSettings &settings() const { return m_settings; }
-    const PriceThresholds &thresholds() const { return m_thresholds; }
-    // The bill in hand, as the window holds it.
-    const DocumentStore::BillHeader &header() const { return m_header; }
-    bool hasDocument() const { return m_hasDoc; }
-    QString currentDocumentNumber() const { return m_currentDocNo; }
-    const DocumentTotals &totals() const { return m_totals; }
-    int billCount() const;
-    int billRow() const { return m_billRow; }
 
     // Numbering state of the last save.
     QString NewDocumentNumber() const { return m_newNumber; }
@@ -326,7 +307,6 @@ private:
     int lineKind() const;
     bool searchByName() const;
     void showKindCaptions();
-    void setPrintStates();
     void fillSalesBox();
     QString roomFilter() const;
     void showSupervisorPanel(const QPoint &at);
@@ -342,27 +322,13 @@ private:
     void clearCustomerBoxes();
     QWidget *nextInChain(QObject *from) const;
 
-    int m_kind = 1;
-    QString m_entryMode = QStringLiteral("1");
-    SystemSettings m_settings;
-    DocumentNumbers::Prefixes m_prefixes;
-    QString m_head;
-    QString m_typeVat;
     QString m_timeBeg, m_timeEnd;
-    PriceThresholds m_thresholds;
-    int m_buttonState = 0;   // 0 as first activated, else the state of SetButtons
 
-    DocumentStore::BillHeader m_header;
-    bool m_hasDoc = false;
-    QString m_currentDocNo;
     QString m_shownRoom;        // the room of the bill shown
     QString m_fgBook;
     double m_roomTax = 0;
     QVariantMap m_checkedContract;   // the contract of the last booking check
-    DocumentTotals m_totals;
-    QSqlQueryModel *m_billList = nullptr;
     std::unique_ptr<DocumentSearchPage> m_search;
-    int m_billRow = -1;
 
     QDate m_beginRemembered, m_endRemembered;   // the stay dates in force
     QDate m_editBegin, m_editEnd;               // remembered when an edit starts

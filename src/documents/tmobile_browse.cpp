@@ -16,8 +16,6 @@ using namespace MobileParts;
 
 // --- the bill list and the bill shown
 
-int Tmobile::billCount() const { return m_billList->rowCount(); }
-
 void Tmobile::ListRoomBills(const QString &roomNo)
 {
     QSqlQuery q(Database1.handle());
@@ -205,7 +203,7 @@ void Tmobile::Data_MasterDataChange()
     App.PrintDocNo = m_currentDocNo;
     // Receipts and document sets are printed for paid bills only.
     const bool paid = m_header.fgEnd == QLatin1String("0");
-    setPrintStates();
+    setPrintStates(m_kind);
     SpeedButton10->setEnabled(paid && SpeedButton10->isEnabled());
     SpeedButton7->setEnabled(paid && SpeedButton7->isEnabled());
 }

@@ -51,24 +51,14 @@ void Twork::FormActivate()
     SetMode(kNormal);
     m_supervisorUnlock = false;
 
-    try {
-        m_settings = SystemSettings::read(Database1);
-        m_prefixes = DocumentNumbers::readPrefixes(Database1);
-        m_thresholds = PriceThresholds::read(Database1);
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
-    m_typeVat = m_settings.text(QStringLiteral("TYPE_VAT"));
-    App.AccessoryName = m_settings.text(QStringLiteral("ACCESSORY_NAME"));
+    readDocumentSettings(Database1);
     Label63->setText(QStringLiteral("เลข") + App.AccessoryName);
 
     const bool timed = m_settings.text(QStringLiteral("TIMMER")) != QLatin1String("0");
     Button88->setText(timed ? QStringLiteral("บัน&ทึก/เริ่มจับเวลา") : QStringLiteral("บัน&ทึก"));
     PageControl2->setCurrentWidget(timed ? timingPage : brandPage);
 
-    if (m_kind % 2 == 1 && m_kind >= 1 && m_kind <= 7 && m_settings.text(QStringLiteral("HAVE_VAT")) == QLatin1String("1"))
-        m_kind += 1;
-    App.DocKind = m_kind;
+    takeVatKind();
     m_head = DocumentNumbers::headOf(qBound(1, m_kind, 8), m_prefixes);
 
     App.WorkIsOpen = true;
@@ -163,15 +153,7 @@ void Twork::SetButtons(int state)
     SpeedButton1->setEnabled(!entry && m_entryMode == QLatin1String("1"));
     if (entry)
         lineCommands->hide();
-    setPrintStates();
-}
-
-void Twork::setPrintStates()
-{
-    const PrintStates p = printStatesFor(m_buttonState, m_kind);
-    SpeedButton9->setEnabled(p.invoice);
-    SpeedButton10->setEnabled(p.receipt);
-    SpeedButton7->setEnabled(p.set);
+    setPrintStates(m_kind);
 }
 
 void Twork::InitButtons()
@@ -180,7 +162,7 @@ void Twork::InitButtons()
     for (QPushButton *b : {SpeedButton2, SpeedButton5, SpeedButton3, SpeedButton4})
         b->setEnabled(true);
     SpeedButton1->setEnabled(m_entryMode == QLatin1String("1"));
-    setPrintStates();
+    setPrintStates(m_kind);
     for (QPushButton *b : {SpeedButton6, Button88, Button10})
         b->setEnabled(false);
 }

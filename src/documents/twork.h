@@ -5,8 +5,11 @@
 #include "common/partner_pick.h"
 #include "common/price_level.h"
 #include "common/system_settings.h"
+#include "documents/bill_in_hand.h"
 #include "documents/document_pages.h"
 #include "documents/document_search_page.h"
+#include "documents/document_settings.h"
+#include "documents/document_tool_bar.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
 #include "documents/supervisor_panel.h"
@@ -38,22 +41,15 @@ class RecordTableModel;
 // optionally timed from the bill's first save, closed by an account close
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
-class Twork : public ChildWindow, public DocumentPages, public HeaderBoxes, public SupervisorPanel, public TotalsPanel {
+class Twork : public ChildWindow, public DocumentSettings, public BillInHand, public DocumentPages, public DocumentToolBar,
+              public HeaderBoxes, public SupervisorPanel, public TotalsPanel {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
 
-    // Tool bar (the frame and its pages are shared).
-    QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
-    QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
+    // Tool bar (the frame, its pages and the common commands are shared).
     QPushButton *SpeedButton1 = nullptr;    // "เ&พิ่ม"
-    QPushButton *SpeedButton4 = nullptr;    // "แ&ก้ไข"
-    QPushButton *SpeedButton6 = nullptr;    // "ไ&ม่บันทึก"
-    QPushButton *Button88 = nullptr;        // save
     QPushButton *SpeedButton3 = nullptr;    // "ลบ"
-    QPushButton *SpeedButton9 = nullptr;    // delivery note or tax invoice
-    QPushButton *SpeedButton10 = nullptr;   // receipt
-    QPushButton *SpeedButton7 = nullptr;    // document set
     QPushButton *Button12 = nullptr;        // "ปิดบัญชี"
     QPushButton *Button13 = nullptr;        // "ปรับสถานะ"
     QPushButton *Button20 = nullptr;        // "รับเงิน"
@@ -154,19 +150,7 @@ public:
     QPushButton *Button19 = nullptr;    // "จบการรับเงิน "
     QPushButton *Button18 = nullptr;    // "กลับหน้าหลัก"
 
-    // "normal", "add" or "edit".
-    QString DocMode = QStringLiteral("normal");
-
-    int kind() const { return m_kind; }
-    QString entryMode() const { return m_entryMode; }
-    QString head() const { return m_head; }
-    const SystemSettings &settings() const { return m_settings; }
-    const DocumentStore::BillHeader &header() const { return m_header; }
-    bool hasDocument() const { return m_hasDoc; }
     const PartnerRecord &customer() const { return m_customer; }
-    const DocumentTotals &totals() const { return m_totals; }
-    int billCount() const { return m_billList->rowCount(); }
-    int billRow() const { return m_billRow; }
 
     void UpdateDueDate();
 
@@ -269,7 +253,6 @@ private:
     void buildStatusPage();
     void buildCashPage();
     void showKindCaptions();
-    void setPrintStates();
     void fillSalesBox();
     QString deviceFilter() const;
     void showAccountMark(const QString &clearFlag);
@@ -290,24 +273,10 @@ private:
     void showStockMarker(const QString &cutStock);
     bool saveLine();
 
-    int m_kind = 1;
-    QString m_entryMode = QStringLiteral("1");
-    SystemSettings m_settings;
-    DocumentNumbers::Prefixes m_prefixes;
-    QString m_head;
-    QString m_typeVat;
-    PriceThresholds m_thresholds;
-    int m_buttonState = 0;
     bool m_printShown[3] = {true, true, true};   // by kind: delivery, receipt, set
 
-    DocumentStore::BillHeader m_header;
-    bool m_hasDoc = false;
-    QString m_currentDocNo;
     QString m_shownDevice;   // the device of the bill shown
     PartnerRecord m_customer;
-    DocumentTotals m_totals;
-    QSqlQueryModel *m_billList = nullptr;
-    int m_billRow = -1;
 
     // The line in hand, the product read last for it, and whether a
     // product was picked for it in this entry.

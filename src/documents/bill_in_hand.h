@@ -1,0 +1,30 @@
+#pragma once
+#include "common/document_totals.h"
+#include "documents/document_store.h"
+
+#include <QSqlQueryModel>
+#include <QString>
+
+// The bill a document window holds: the list of bills it browses and the
+// row shown, the header as read or being entered, whether a stored bill is
+// shown, its number and its totals as last worked out.
+class BillInHand {
+public:
+    // "normal", "add" or "edit".
+    QString DocMode = QStringLiteral("normal");
+
+    const DocumentStore::BillHeader &header() const { return m_header; }
+    bool hasDocument() const { return m_hasDoc; }
+    QString currentDocumentNumber() const { return m_currentDocNo; }
+    const DocumentTotals &totals() const { return m_totals; }
+    int billCount() const { return m_billList->rowCount(); }
+    int billRow() const { return m_billRow; }
+
+protected:
+    DocumentStore::BillHeader m_header;
+    bool m_hasDoc = false;
+    QString m_currentDocNo;
+    DocumentTotals m_totals;
+    QSqlQueryModel *m_billList = nullptr;
+    int m_billRow = -1;
+};

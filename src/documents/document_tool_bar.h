@@ -1,0 +1,20 @@
+#pragma once
+#include <QPushButton>
+
+// The commands the document windows' tool bars share: quit, search, edit,
+// abandon and save, and the three print commands, which the button state
+// and the window's kind enable.
+struct DocumentToolBar {
+    QPushButton *SpeedButton2 = nullptr;    // "เ&ลิก"
+    QPushButton *SpeedButton5 = nullptr;    // "ค้นหา"
+    QPushButton *SpeedButton4 = nullptr;    // edit
+    QPushButton *SpeedButton6 = nullptr;    // "ไ&ม่บันทึก"
+    QPushButton *Button88 = nullptr;        // save
+    QPushButton *SpeedButton9 = nullptr;    // invoice, delivery note or order
+    QPushButton *SpeedButton10 = nullptr;   // receipt
+    QPushButton *SpeedButton7 = nullptr;    // document set
+    // 0 as first activated, 1 entry, any other browsing.
+    int m_buttonState = 0;
+
+    void setPrintStates(int kind);
+};
