@@ -3,7 +3,6 @@
 #include "documents/tmobile_parts.h"
 
 #include <QMdiSubWindow>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 using namespace MobileParts;
@@ -29,17 +28,13 @@ void DocumentPages::buildPageFrame(QWidget *window, const std::function<void()> 
     loadingPanel = makeLabel(QStringLiteral("กำลัง Load ข้อมูล ..."), QStringLiteral("loadingPanel"), window);
     outer->addWidget(loadingPanel);
 
-    PageControl1 = new QTabWidget(window);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->hide();
+    PageControl1 = makeHiddenTabs(QStringLiteral("PageControl1"), window);
     outer->addWidget(PageControl1, 1);
 }
 
 void DocumentPages::addPage(QWidget *&page, const char *name)
 {
-    page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    PageControl1->addTab(page, QLatin1String(name));
+    page = addNamedPage(PageControl1, QLatin1String(name));
 }
 
 void DocumentPages::hidePages(QWidget *window)

@@ -118,3 +118,12 @@ bool DocumentSearchPage::listEnter(QObject *box)
     Button6->setFocus();
     return true;
 }
+
+bool DocumentSearchPage::takeChosen(QString &number, QString &room)
+{
+    const bool any = chosen(number, room);
+    if (any)
+        Edit15->setText(number);
+    model->clear();
+    return any;
+}

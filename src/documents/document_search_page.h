@@ -41,6 +41,9 @@ public:
     void cellClick();
     // The chosen row's number and room; false when no row is chosen.
     bool chosen(QString &number, QString &room) const;
+    // "กลับ": the chosen row's number and room as chosen() gives them, the
+    // number then in the search box; the list is let go either way.
+    bool takeChosen(QString &number, QString &room);
     // Enter in the list moves on to "กลับ"; true when box is the list.
     bool listEnter(QObject *box);
 

@@ -17,4 +17,18 @@ struct DocumentToolBar {
     int m_buttonState = 0;
 
     void setPrintStates(int kind);
+
+    // The commands to the window's handlers of the same names.
+    template <class Window>
+    void connectToolBar(Window *w)
+    {
+        QObject::connect(SpeedButton2, &QPushButton::clicked, w, &Window::SpeedButton2Click);
+        QObject::connect(SpeedButton5, &QPushButton::clicked, w, &Window::SpeedButton5Click);
+        QObject::connect(SpeedButton4, &QPushButton::clicked, w, &Window::SpeedButton4Click);
+        QObject::connect(SpeedButton6, &QPushButton::clicked, w, &Window::SpeedButton6Click);
+        QObject::connect(Button88, &QPushButton::clicked, w, &Window::Button88Click);
+        QObject::connect(SpeedButton9, &QPushButton::clicked, w, &Window::SpeedButton9Click);
+        QObject::connect(SpeedButton10, &QPushButton::clicked, w, &Window::SpeedButton10Click);
+        QObject::connect(SpeedButton7, &QPushButton::clicked, w, &Window::SpeedButton7Click);
+    }
 };

@@ -1,6 +1,9 @@
 #include "documents/header_boxes.h"
 
 #include "common/credit_terms.h"
+#include "common/kelufunc.h"
+#include "platform/db.h"
+#include "platform/prompts.h"
 #include "documents/tmobile_parts.h"
 #include "registers/register_boxes.h"
 
@@ -9,15 +12,6 @@
 using namespace MobileParts;
 
 namespace {
-
-QComboBox *makeChoice(const QString &name, QWidget *page)
-{
-    auto *c = new QComboBox(page);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 
 void addRow(QGridLayout *grid, int &row, QWidget *label, QWidget *box, QWidget *extra = nullptr)
 {
@@ -36,12 +30,12 @@ void HeaderBoxes::buildDocumentBoxes(QWidget *page, QGridLayout *grid, int &row)
     numberBox->setMaxLength(11);
     dateBox = makeBox(QStringLiteral("dateBox"), page);
     dateBox->setMaxLength(10);
-    ComboBox1 = makeChoice(QStringLiteral("ComboBox1"), page);
+    ComboBox1 = makeChoiceBox(QStringLiteral("ComboBox1"), page);
     ComboBox1->addItems(CreditTermTexts());
     dueDateBox = makeBox(QStringLiteral("dueDateBox"), page);
     dueDateBox->setReadOnly(true);
     employeeLabel = makeLabel(QStringLiteral("พนักงานขาย"), QStringLiteral("employeeLabel"), page);
-    salesBox = makeChoice(QStringLiteral("salesBox"), page);
+    salesBox = makeChoiceBox(QStringLiteral("salesBox"), page);
     refLabel = makeLabel(QStringLiteral("อ้างถึง"), QStringLiteral("refLabel"), page);
     refBox = makeBox(QStringLiteral("refBox"), page);
     refBox->setMaxLength(40);
@@ -165,4 +159,42 @@ bool HeaderBoxes::headerEvent(QObject *box, QEvent *event, bool browsing, const 
             on.dateLeft();
     }
     return false;
+}
+
+void HeaderBoxes::updateDueDate(DocumentStore::BillHeader &header)
+{
+    QString due = header.dueDate;
+    CreditDueDate(header.invDate, ComboBox1->currentText(), due);
+    header.dueDate = due;
+    dueDateBox->setText(due);
+}
+
+void HeaderBoxes::showHeaderBoxes(const DocumentStore::BillHeader &header)
+{
+    setStoredText(numberBox, header.invNo);
+    setStoredText(dateBox, header.invDate);
+    ComboBox1->setEditText(header.custCre);
+    {
+        const QSignalBlocker quiet(salesBox);
+        salesBox->setEditText(header.saleName);
+    }
+    dueDateBox->setText(header.dueDate);
+    setStoredText(refBox, header.refOrder);
+}
+
+bool HeaderBoxes::readHeaderBoxes(DocumentStore::BillHeader &header, const Db &db)
+{
+    header.custNo = custCodeBox->text();
+    header.custName = custNameBox->text();
+    header.saleName = salesBox->currentText();
+    try {
+        header.saleNo = DocumentStore::saleNoByName(db, header.saleName);
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return false;
+    }
+    header.refOrder = refBox->text();
+    header.custDisc = DBEdit6->text().trimmed().toDouble();
+    header.custCre = ComboBox1->currentText();
+    return true;
 }

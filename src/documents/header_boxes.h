@@ -1,5 +1,6 @@
 #pragma once
 #include "common/partner_pick.h"
+#include "documents/document_store.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -67,4 +68,28 @@ struct HeaderBoxes {
     // an entry the salesperson box is yellow while it has the focus; leaving
     // the date box runs dateLeft.
     bool headerEvent(QObject *box, QEvent *event, bool browsing, const HeaderHandlers &on);
+
+    // The header's due date from its date and the credit term box, shown.
+    void updateDueDate(DocumentStore::BillHeader &header);
+    // The number, date, credit term, salesperson, due date and reference of
+    // header in their boxes.
+    void showHeaderBoxes(const DocumentStore::BillHeader &header);
+    // The party, salesperson, reference, discount and credit term a save
+    // takes from the boxes; false (shown) when the salesperson's code could
+    // not be read.
+    bool readHeaderBoxes(DocumentStore::BillHeader &header, const Db &db);
+
+    // The boxes' commands to the window's handlers of the same names, and
+    // their keys and focus to its event filter.
+    template <class Window>
+    void connectHeaderBoxes(Window *w)
+    {
+        QObject::connect(Button10, &QPushButton::clicked, w, &Window::Button10Click);
+        QObject::connect(ComboBox1, &QComboBox::activated, w, [w](int) { w->ComboBox1Click(); });
+        QObject::connect(salesBox, &QComboBox::activated, w, [w](int) { w->salesChosen(); });
+        for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox, DBEdit6,
+                                                           custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox,
+                                                           ComboBox1->lineEdit(), salesBox->lineEdit()})
+            o->installEventFilter(w);
+    }
 };

@@ -485,13 +485,7 @@ void Tmobile::endPickerExit()
 
 // --- the header save
 
-void Tmobile::UpdateDueDate()
-{
-    QString due = m_header.dueDate;
-    CreditDueDate(m_header.invDate, ComboBox1->currentText(), due);
-    m_header.dueDate = due;
-    dueDateBox->setText(due);
-}
+void Tmobile::UpdateDueDate() { updateDueDate(m_header); }
 
 void Tmobile::ComboBox1Click()
 {
@@ -557,27 +551,17 @@ void Tmobile::SaveHeader()
 
     DocumentStore::BillHeader h = m_header;
     h.accessoryNo = room;
-    h.custNo = custCodeBox->text();
-    h.custName = custNameBox->text();
+    if (!readHeaderBoxes(h, Database1))
+        return;
     h.custCard = MobileCustCard;
     h.custBirth = MobileCustBirth;
     h.custCom = MobileCustCom;
-    h.saleName = salesBox->currentText();
-    try {
-        h.saleNo = SaleNoByName(h.saleName);
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return;
-    }
-    h.refOrder = refBox->text();
     // A stored bill under the term it was billed with keeps its collection
     // state; a new term starts it again.
     if (!adding && ComboBox1->currentText() == m_header.custCre)
         h.fgOk = m_header.fgOk;
     else
         h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
-    h.custDisc = DBEdit6->text().trimmed().toDouble();
-    h.custCre = ComboBox1->currentText();
     h.earn = Edit19->text().trimmed().toDouble();
     h.setTotals(m_totals);
     h.fgBill = 0;

@@ -217,17 +217,9 @@ void Tmobile::ShowHeader()
     } else {
         App.PrintRoomNo.clear();
     }
-    setStoredText(numberBox, m_header.invNo);
-    setStoredText(dateBox, m_header.invDate);
+    showHeaderBoxes(m_header);
     DBEdit6->setText(editText(m_header.custDisc));
-    ComboBox1->setEditText(m_header.custCre);
     Edit19->setText(editText(m_header.earn));
-    {
-        const QSignalBlocker quiet(salesBox);
-        salesBox->setEditText(m_header.saleName);
-    }
-    dueDateBox->setText(m_header.dueDate);
-    setStoredText(refBox, m_header.refOrder);
     if (m_hasDoc)
         setStayDates(isoDate(m_header.timeBegin), isoDate(m_header.timeEnd));
     remarkBox->setPlainText(m_header.rem);
@@ -255,15 +247,13 @@ void Tmobile::DBGrid4CellClick() { m_search->cellClick(); }
 void Tmobile::Button6Click()
 {
     QString number, room;
-    const bool any = m_search->chosen(number, room);
+    const bool any = m_search->takeChosen(number, room);
     showMainPage();
     if (any) {
-        Edit15->setText(number);
         {
             const QSignalBlocker quiet(ComboBox2);
             ComboBox2->setEditText(room);
         }
         ListRoomBillsAt(number);
     }
-    searchModel->clear();
 }

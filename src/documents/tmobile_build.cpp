@@ -59,14 +59,7 @@ void Tmobile::buildToolBar()
         h->addWidget(w);
     h->addStretch();
 
-    connect(SpeedButton2, &QPushButton::clicked, this, &Tmobile::SpeedButton2Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &Tmobile::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &Tmobile::SpeedButton6Click);
-    connect(Button88, &QPushButton::clicked, this, &Tmobile::Button88Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &Tmobile::SpeedButton4Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &Tmobile::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &Tmobile::SpeedButton10Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &Tmobile::SpeedButton7Click);
+    connectToolBar(this);
 }
 
 void Tmobile::buildMainPage()
@@ -75,10 +68,7 @@ void Tmobile::buildMainPage()
 
     auto *roomRow = new QHBoxLayout;
     roomLabel = makeLabel(QStringLiteral("เลข"), QStringLiteral("roomLabel"), TabSheet1);
-    ComboBox2 = new QComboBox(TabSheet1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2 = makeChoiceBox(QStringLiteral("ComboBox2"), TabSheet1);
     ComboBox2->setMinimumWidth(120);
     Button22 = makeButton(QStringLiteral("R"), QStringLiteral("Button22"), TabSheet1);
     Button22->setToolTip(QStringLiteral("Refreh"));
@@ -114,15 +104,9 @@ void Tmobile::buildMainPage()
     buildPartyBoxes(TabSheet1, grid, row, QStringLiteral("custCodeBox"));
     body->addLayout(grid, 1);
 
-    PageControl2 = new QTabWidget(TabSheet1);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->tabBar()->hide();
-    stayPage = new QWidget;
-    stayPage->setObjectName(QStringLiteral("stayPage"));
-    brandPage = new QWidget;
-    brandPage->setObjectName(QStringLiteral("brandPage"));
-    PageControl2->addTab(stayPage, QStringLiteral("stayPage"));
-    PageControl2->addTab(brandPage, QStringLiteral("brandPage"));
+    PageControl2 = makeHiddenTabs(QStringLiteral("PageControl2"), TabSheet1);
+    stayPage = addNamedPage(PageControl2, QStringLiteral("stayPage"));
+    brandPage = addNamedPage(PageControl2, QStringLiteral("brandPage"));
     auto *bl = new QVBoxLayout(brandPage);
     brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
     bl->addWidget(brandPicture);
@@ -192,11 +176,9 @@ void Tmobile::buildMainPage()
     connect(Button22, &QPushButton::clicked, this, &Tmobile::Button22Click);
     connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);
     connect(deleteBillButton, &QPushButton::clicked, this, &Tmobile::deleteBillClick);
-    connect(Button10, &QPushButton::clicked, this, &Tmobile::Button10Click);
     connect(Image6, &QToolButton::clicked, this, &Tmobile::Image6Click);
     connect(ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Click(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
-    connect(salesBox, &QComboBox::activated, this, [this](int) { salesChosen(); });
+    connectHeaderBoxes(this);
     connect(salesBox, &QComboBox::editTextChanged, this, [this](const QString &) {
         if (DocMode != kNormal)
             salesChosen();
@@ -216,12 +198,8 @@ void Tmobile::buildMainPage()
             picker->setDate(picker == startPicker ? m_beginRemembered : m_endRemembered);
         });
     }
-    for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox,
-                                                       DBEdit6, Edit19, custCodeBox, custNameBox, add1Box, add2Box,
-                                                       provinceBox, zipBox, telBox, startPicker, endPicker, ComboBox2})
+    for (QObject *o : std::initializer_list<QObject *>{Edit19, startPicker, endPicker, ComboBox2, ComboBox2->lineEdit()})
         o->installEventFilter(this);
-    for (QWidget *w : {ComboBox1->lineEdit(), salesBox->lineEdit(), ComboBox2->lineEdit()})
-        w->installEventFilter(this);
 }
 
 void Tmobile::buildSearchPage()

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QString>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -99,6 +101,30 @@ inline QLabel *makeLabel(const QString &text, const QString &name, QWidget *pare
     l->setObjectName(name);
     return l;
 }
+// An editable choice box that adds nothing typed to its list.
+inline QComboBox *makeChoiceBox(const QString &name, QWidget *parent)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+// Pages whose tabs are hidden: the window turns them.
+inline QTabWidget *makeHiddenTabs(const QString &name, QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(name);
+    tabs->tabBar()->hide();
+    return tabs;
+}
+inline QWidget *addNamedPage(QTabWidget *tabs, const QString &name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    tabs->addTab(page, name);
+    return page;
+}
 inline QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
@@ -134,6 +160,9 @@ QSqlQueryModel *makeLineListModel(QObject *parent);
 // The salesperson choice: every employee's name in stored order, the first
 // chosen. A failed read is shown.
 void fillSalesBox(QComboBox *box, const Db &db);
+
+// Employees of level 4 never open the cash drawer after a payment.
+inline bool opensDrawer(int userLevel) { return userLevel == 5 || (userLevel >= 1 && userLevel <= 3); }
 
 // Bills and lines may be changed by levels 1 to 3, or while a supervisor's
 // unlock stands.

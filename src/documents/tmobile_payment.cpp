@@ -129,8 +129,7 @@ void Tmobile::Edit21KeyPress()
     m_lastReceived = received;
     m_lastChange = received - amount;
     Label61->setText(editText(m_lastChange));
-    // Employees of level 4 never open the drawer.
-    if (App.UserLevel == 5 || (App.UserLevel >= 1 && App.UserLevel <= 3))
+    if (opensDrawer(App.UserLevel))
         KickDrawer(m_settings.text(QStringLiteral("COM_PORT")));
     Button19->setFocus();
 }

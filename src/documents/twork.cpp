@@ -293,13 +293,7 @@ void Twork::SpeedButton6Click()
 
 // --- the header save
 
-void Twork::UpdateDueDate()
-{
-    QString due = m_header.dueDate;
-    CreditDueDate(m_header.invDate, ComboBox1->currentText(), due);
-    m_header.dueDate = due;
-    dueDateBox->setText(due);
-}
+void Twork::UpdateDueDate() { updateDueDate(m_header); }
 
 void Twork::ComboBox1Click()
 {
@@ -358,25 +352,15 @@ void Twork::SaveHeader(int how)
 
     DocumentStore::BillHeader h = m_header;
     h.accessoryNo = device;
-    h.custNo = custCodeBox->text();
-    h.custName = custNameBox->text();
+    if (!readHeaderBoxes(h, Database1))
+        return;
     h.custCard = m_customer.card;
     h.custBirth = m_customer.birth;
-    h.saleName = salesBox->currentText();
-    try {
-        h.saleNo = DocumentStore::saleNoByName(Database1, h.saleName);
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return;
-    }
-    h.refOrder = refBox->text();
     const QString term = ComboBox1->currentText();
     // A collection state set by the billing window holds while the bill
     // stays on credit, or stays cash.
     if (adding || (term == kCash) != (m_header.custCre == kCash))
         h.fgOk = term == kCash ? 1 : 0;
-    h.custCre = term;
-    h.custDisc = DBEdit6->text().trimmed().toDouble();
     h.setTotals(m_totals);
     h.fgBill = 0;
     if (adding && m_settings.text(QStringLiteral("TIMMER")) == QLatin1String("1")) {
@@ -624,7 +608,7 @@ void Twork::Edit21KeyPress()
     m_cashBill = m_header.invNo;
     m_cashPending = true;
     changeLabel->setText(MobileParts::amountText(received - amount));
-    if (App.UserLevel == 1 || App.UserLevel == 2 || App.UserLevel == 3 || App.UserLevel == 5)
+    if (opensDrawer(App.UserLevel))
         CashDrawer::kickAfterPayment(m_settings.text(QStringLiteral("COM_PORT")));
     Button19->setFocus();
 }

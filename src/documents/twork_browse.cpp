@@ -241,15 +241,7 @@ void Twork::ShowHeader()
     }
     if (m_hasDoc)
         showMinutes();
-    setStoredText(numberBox, m_header.invNo);
-    setStoredText(dateBox, m_header.invDate);
-    ComboBox1->setEditText(m_header.custCre);
-    {
-        const QSignalBlocker quiet(salesBox);
-        salesBox->setEditText(m_header.saleName);
-    }
-    dueDateBox->setText(m_header.dueDate);
-    setStoredText(refBox, m_header.refOrder);
+    showHeaderBoxes(m_header);
     showParty(m_customer);
     if (DocMode == kNormal)
         DBEdit6->setText(editText(m_header.custDisc));
@@ -275,17 +267,15 @@ void Twork::DBGrid4CellClick() { search->cellClick(); }
 void Twork::Button6Click()
 {
     QString number, device;
-    const bool any = search->chosen(number, device);
+    const bool any = search->takeChosen(number, device);
     showMainPage();
     if (any) {
-        search->Edit15->setText(number);
         {
             const QSignalBlocker quiet(ComboBox2);
             ComboBox2->setEditText(device);
         }
         ShowPickedBill(number);
     }
-    search->model->clear();
 }
 
 // --- the customer list page

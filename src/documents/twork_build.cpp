@@ -82,17 +82,10 @@ void Twork::buildToolBar()
         h->addWidget(w);
     h->addStretch();
 
-    connect(SpeedButton2, &QPushButton::clicked, this, &Twork::SpeedButton2Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &Twork::SpeedButton5Click);
+    connectToolBar(this);
     connect(SpeedButton1, &QPushButton::clicked, this, &Twork::SpeedButton1Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &Twork::SpeedButton4Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &Twork::SpeedButton6Click);
-    connect(Button88, &QPushButton::clicked, this, &Twork::Button88Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &Twork::SpeedButton3Click);
     connect(Button12, &QPushButton::clicked, this, &Twork::Button12Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &Twork::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &Twork::SpeedButton10Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &Twork::SpeedButton7Click);
     connect(Button13, &QPushButton::clicked, this, &Twork::Button13Click);
     connect(DBNavigator1, &Navigator::prior, this, &Twork::priorBill);
     connect(DBNavigator1, &Navigator::next, this, &Twork::nextBill);
@@ -104,10 +97,7 @@ void Twork::buildMainPage()
 
     auto *deviceRow = new QHBoxLayout;
     Label63 = makeLabel(QStringLiteral("เลข"), QStringLiteral("Label63"), TabSheet1);
-    ComboBox2 = new QComboBox(TabSheet1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2 = makeChoiceBox(QStringLiteral("ComboBox2"), TabSheet1);
     ComboBox2->setMinimumWidth(120);
     Label48 = makeLabel(QString(), QStringLiteral("Label48"), TabSheet1);
     Shape2 = makeShape(QStringLiteral("Shape2"), TabSheet1);
@@ -126,15 +116,9 @@ void Twork::buildMainPage()
     custCodeBox->setToolTip(QStringLiteral("+ Enter เพิ่มลูกค้าใหม่"));
     body->addLayout(grid, 1);
 
-    PageControl2 = new QTabWidget(TabSheet1);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->tabBar()->hide();
-    timingPage = new QWidget;
-    timingPage->setObjectName(QStringLiteral("timingPage"));
-    brandPage = new QWidget;
-    brandPage->setObjectName(QStringLiteral("brandPage"));
-    PageControl2->addTab(timingPage, QStringLiteral("timingPage"));
-    PageControl2->addTab(brandPage, QStringLiteral("brandPage"));
+    PageControl2 = makeHiddenTabs(QStringLiteral("PageControl2"), TabSheet1);
+    timingPage = addNamedPage(PageControl2, QStringLiteral("timingPage"));
+    brandPage = addNamedPage(PageControl2, QStringLiteral("brandPage"));
     auto *bl = new QVBoxLayout(brandPage);
     brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
     bl->addWidget(brandPicture);
@@ -203,18 +187,12 @@ void Twork::buildMainPage()
 
     v->addWidget(buildTotalsPanel(TabSheet1));
 
-    connect(Button10, &QPushButton::clicked, this, &Twork::Button10Click);
     connect(ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Click(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
-    connect(salesBox, &QComboBox::activated, this, [this](int) { salesChosen(); });
+    connectHeaderBoxes(this);
     connect(Button20, &QPushButton::clicked, this, &Twork::Button20Click);
-    for (QObject *o : std::initializer_list<QObject *>{numberBox, dateBox, ComboBox1, dueDateBox, salesBox, refBox, DBEdit6,
-                                                       custCodeBox, custNameBox, add1Box, add2Box, provinceBox, zipBox, telBox,
-                                                       ComboBox2, DateTimePicker1, TimePicker1, DateTimePicker2, TimePicker2,
-                                                       DBGrid5, DBGrid2})
+    for (QObject *o : std::initializer_list<QObject *>{ComboBox2, ComboBox2->lineEdit(), DateTimePicker1, TimePicker1,
+                                                       DateTimePicker2, TimePicker2, DBGrid5, DBGrid2})
         o->installEventFilter(this);
-    for (QWidget *w : {ComboBox1->lineEdit(), salesBox->lineEdit(), ComboBox2->lineEdit()})
-        w->installEventFilter(this);
     setLineColumns(DBGrid5);
     setLineColumns(DBGrid2);
 }
