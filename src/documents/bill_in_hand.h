@@ -2,6 +2,7 @@
 #include "common/document_totals.h"
 #include "documents/document_store.h"
 
+#include <QComboBox>
 #include <QSqlQueryModel>
 #include <QString>
 
@@ -21,6 +22,15 @@ public:
     int billRow() const { return m_billRow; }
 
 protected:
+    // The row of the list shown, within the list (-1 for an empty one).
+    void takeBillRow(int row);
+    // The number of the row shown, empty for an empty list.
+    QString shownRowNumber() const;
+    // The row of a number in the list, letter case aside; -1 when none.
+    int rowOfNumber(const QString &docNo) const;
+    // A stored bill's room or device in placeBox, and as the room printed.
+    void showPlaceOfBill(QComboBox *placeBox) const;
+
     DocumentStore::BillHeader m_header;
     bool m_hasDoc = false;
     QString m_currentDocNo;

@@ -1,6 +1,8 @@
 #include "documents/document_pages.h"
 
+#include "common/app_state.h"
 #include "documents/tmobile_parts.h"
+#include "platform/files.h"
 
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -68,3 +70,14 @@ void DocumentPages::showPage(QWidget *page)
     ToolBar1->hide();
     PageControl1->setCurrentWidget(page);
 }
+
+QLabel *addBrandPage(QTabWidget *tabs, QWidget *&page)
+{
+    page = addNamedPage(tabs, QStringLiteral("brandPage"));
+    auto *v = new QVBoxLayout(page);
+    QLabel *picture = makeLabel(QString(), QStringLiteral("brandPicture"), page);
+    v->addWidget(picture);
+    return picture;
+}
+
+void showBrandPicture(QLabel *picture) { picture->setPixmap(QPixmap(Files::join(App.AppPath, QStringLiteral("brand.jpg")))); }

@@ -33,3 +33,8 @@ struct DocumentPages {
     // Another page, the tool bar hidden while it is shown.
     void showPage(QWidget *page);
 };
+
+// The picture page beside the header, "brandPage" of tabs, and its picture
+// "brand.jpg" of the program's folder.
+QLabel *addBrandPage(QTabWidget *tabs, QWidget *&page);
+void showBrandPicture(QLabel *picture);

@@ -502,4 +502,13 @@ QString saleNoByName(const Db &db, const QString &saleName)
     return v.isNull() ? QStringLiteral("0") : v.toString();
 }
 
+void refreshSalesperson(const Db &db, BillHeader &header)
+{
+    QSqlQuery s = db.exec(QStringLiteral("SELECT sale_no, sale_name FROM sale WHERE sale_no = :no"), {{QStringLiteral(":no"), header.saleNo}});
+    if (s.next()) {
+        header.saleNo = s.value(0).toString();
+        header.saleName = s.value(1).toString();
+    }
+}
+
 }  // namespace DocumentStore

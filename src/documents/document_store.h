@@ -179,5 +179,8 @@ int lineCount(const Db &db, const QString &invNo);
 QVariantMap activeContract(const Db &db, const QString &roomNo, const QDate &today);
 // A sale row by name: its code, "0" when no employee has the name.
 QString saleNoByName(const Db &db, const QString &saleName);
+// The salesperson of a shown bill by its code as the register has it now;
+// the bill's own when the code is gone.
+void refreshSalesperson(const Db &db, BillHeader &header);
 
 }  // namespace DocumentStore

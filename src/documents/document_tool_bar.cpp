@@ -9,3 +9,10 @@ void DocumentToolBar::setPrintStates(int kind)
     SpeedButton10->setEnabled(p.receipt);
     SpeedButton7->setEnabled(p.set);
 }
+
+void DocumentToolBar::showPrintCaptions(const char *invoice, const char *receipt, const char *set)
+{
+    SpeedButton9->setText(QString::fromUtf8(invoice));
+    SpeedButton10->setText(QString::fromUtf8(receipt));
+    SpeedButton7->setText(QString::fromUtf8(set));
+}

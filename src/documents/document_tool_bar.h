@@ -17,6 +17,7 @@ struct DocumentToolBar {
     int m_buttonState = 0;
 
     void setPrintStates(int kind);
+    void showPrintCaptions(const char *invoice, const char *receipt, const char *set);
 
     // The commands to the window's handlers of the same names.
     template <class Window>

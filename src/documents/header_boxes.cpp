@@ -95,6 +95,16 @@ void HeaderBoxes::clearPartyBoxes()
         b->clear();
 }
 
+void HeaderBoxes::showKindLabels(const char *codeLabel, const char *nameLabel, int kind)
+{
+    partyCodeLabel->setText(QString::fromUtf8(codeLabel));
+    partyNameLabel->setText(QString::fromUtf8(nameLabel));
+    employeeLabel->setText(kind <= 2 ? QStringLiteral("พนักงานขาย") : QStringLiteral("พนักงาน"));
+    const bool discountShown = kind % 2 == 1;
+    discountLabel->setVisible(discountShown);
+    DBEdit6->setVisible(discountShown);
+}
+
 void HeaderBoxes::showParty(const PartnerRecord &p)
 {
     setStoredText(custCodeBox, p.code);

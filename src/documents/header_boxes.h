@@ -47,6 +47,9 @@ struct HeaderBoxes {
     void lockHeaderBoxes();
     void unlockHeaderBoxes();
     void clearPartyBoxes();
+    // The labels of the kind's party ("รหัสลูกค้า", "รหัสผู้ขาย" ...) and
+    // salesperson, and the header discount, which the flat-rate kinds have.
+    void showKindLabels(const char *codeLabel, const char *nameLabel, int kind);
     // The party's code, name and address in their boxes.
     void showParty(const PartnerRecord &p);
     // Where Enter moves from a box of the shared order; nullptr for the

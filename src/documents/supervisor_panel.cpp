@@ -85,3 +85,11 @@ void SupervisorPanel::closeSupervisorPanel()
     m_supervisorUnlock = false;
     Panel20->hide();
 }
+
+bool SupervisorPanel::mayChangeDocsOrAsk(const QPoint &at)
+{
+    if (MayChangeDocs())
+        return true;
+    placeSupervisorPanel(at);
+    return false;
+}

@@ -30,6 +30,8 @@ struct SupervisorPanel {
     // unlock still standing.
     bool MayChangeDocs() const;
     void setSupervisorUnlock(bool on) { m_supervisorUnlock = on; }
+    // MayChangeDocs, the panel placed at at when it is false.
+    bool mayChangeDocsOrAsk(const QPoint &at);
     // "เข้าใช้งาน" unlocks when a supervisor logs in; "เลิก" and the revoke
     // button lock again and hide the panel.
     void logInSupervisor(const Db &db);

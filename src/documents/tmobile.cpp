@@ -6,6 +6,7 @@
 #include "common/help_files.h"
 #include "common/iso_date_text.h"
 #include "common/kelufunc.h"
+#include "documents/document_delete.h"
 #include "documents/header_checks.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
@@ -28,8 +29,6 @@ namespace {
 
 const QString kCash = QStringLiteral("สด");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
-const QString kDeleteLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
-const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
 
 } // namespace
 
@@ -71,7 +70,7 @@ void Tmobile::FormActivate()
     m_head = DocumentNumbers::headOf(m_kind == 1 ? 1 : 2, m_prefixes);
 
     App.MobileIsOpen = true;
-    brandPicture->setPixmap(QPixmap(Files::join(App.AppPath, QStringLiteral("brand.jpg"))));
+    showBrandPicture(brandPicture);
 
     showKindCaptions();
     InitButtons();
@@ -119,21 +118,14 @@ void Tmobile::showKindCaptions()
     const int k = qBound(1, m_kind, 8);
     const Captions &c = kCaptions[k - 1];
     setWindowTitle(QString::fromUtf8(c.title));
-    partyCodeLabel->setText(QString::fromUtf8(c.code));
-    partyNameLabel->setText(QString::fromUtf8(c.name));
-    SpeedButton9->setText(QString::fromUtf8(c.invoice));
-    SpeedButton10->setText(QString::fromUtf8(c.receipt));
-    SpeedButton7->setText(QString::fromUtf8(c.set));
-    employeeLabel->setText(k <= 2 ? QStringLiteral("พนักงานขาย") : QStringLiteral("พนักงาน"));
+    showKindLabels(c.code, c.name, k);
+    showPrintCaptions(c.invoice, c.receipt, c.set);
 
     const bool allPrints = k <= 3;
     SpeedButton9->setVisible(k != 4);
     SpeedButton10->setVisible(allPrints);
     SpeedButton7->setVisible(allPrints);
-    const bool discountShown = k % 2 == 1;
-    discountLabel->setVisible(discountShown);
-    DBEdit6->setVisible(discountShown);
-    showDiscountTotal(discountShown);
+    showDiscountTotal(k % 2 == 1);
 }
 
 void Tmobile::fillSalesBox() { MobileParts::fillSalesBox(salesBox, Database1); }
@@ -202,8 +194,7 @@ void Tmobile::SpeedButton4Click()
         prompts().info(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
         return;
     }
-    if (!MayChangeDocs()) {
-        showSupervisorPanel(QPoint(170, 298));
+    if (!mayChangeDocsOrAsk(QPoint(170, 298))) {
         ComboBox2->setFocus();
         return;
     }
@@ -635,9 +626,9 @@ void Tmobile::ComputeTotals()
         return;
     }
     if (DocMode == kNormal)
-        showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+        showAmountsOf(m_header);
     else
-        showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+        showAmountsOf(m_totals);
     Edit22->setText(editText(m_totals.sumTotal));
 }
 
@@ -651,37 +642,15 @@ void Tmobile::DeleteDocument()
         prompts().info(QStringLiteral("ไม่มีรายการให้ลบ..."));
         return;
     }
-    if (!MayChangeDocs()) {
-        showSupervisorPanel(QPoint(170, 298));
-        return;
-    }
-    if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ")))
+    if (!mayChangeDocsOrAsk(QPoint(170, 298)))
         return;
     const QString number = m_header.invNo;
-    try {
-        if (DocumentStore::lineCount(Database1, number) > 0) {
-            prompts().info(kHasLines);
-            return;
-        }
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return;
-    }
-    if (!prompts().question(QStringLiteral("ยืนยันการลบใบสำคัญ .. ")))
+    if (!DeleteConfirmed(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? "),
+                         [&] { return DocumentStore::lineCount(Database1, number); }))
         return;
     const QString room = m_header.accessoryNo;
-    DocumentStore::Outcome outcome;
-    try {
-        WaitCursor wait;
-        outcome = DocumentStore::deleteBill(Database1, number, m_prefixes);
-    } catch (const DbError &) {
-        prompts().info(kDeleteLocked);
+    if (!DeleteDone([&] { return DocumentStore::deleteBill(Database1, number, m_prefixes); }))
         return;
-    }
-    if (outcome == DocumentStore::Outcome::HasLines) {
-        prompts().info(kHasLines);
-        return;
-    }
     SetButtons(4);
     FillRoomList(roomFilter());
     {

@@ -8,7 +8,6 @@
 #include "registers/register_boxes.h"
 #include "tenancy/contract_store.h"
 
-#include <QSqlError>
 
 // The room's bill list, the bill shown and the search page.
 
@@ -23,13 +22,8 @@ void Tmobile::ListRoomBills(const QString &roomNo)
                              " WHERE accessory_no = :room AND substr(inv_no, 1, 5) = :head ORDER BY inv_no"));
     q.bindValue(QStringLiteral(":room"), roomNo);
     q.bindValue(QStringLiteral(":head"), m_head);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
+    if (!showWholeQuery(m_billList, std::move(q)))
         return;
-    }
-    m_billList->setQuery(std::move(q));
-    while (m_billList->canFetchMore())
-        m_billList->fetchMore();
     const int count = billCount();
     showRoomPicture(roomNo, count > 0);
     if (count == 0)
@@ -44,12 +38,8 @@ void Tmobile::ListRoomBillsAt(const QString &docNoText)
     const QString docNo = docNoText;   // listing moves the current number
     const QString room = ComboBox2->currentText().trimmed();
     ListRoomBills(room);
-    for (int row = 0; row < billCount(); ++row) {
-        if (m_billList->index(row, 0).data().toString().compare(docNo, Qt::CaseInsensitive) == 0) {
-            moveToBill(row);
-            return;
-        }
-    }
+    if (const int row = rowOfNumber(docNo); row >= 0)
+        moveToBill(row);
 }
 
 void Tmobile::showRoomPicture(const QString &roomNo, bool anyBill)
@@ -67,7 +57,7 @@ void Tmobile::showRoomPicture(const QString &roomNo, bool anyBill)
 
 void Tmobile::moveToBill(int row)
 {
-    m_billRow = billCount() == 0 ? -1 : qBound(0, row, billCount() - 1);
+    takeBillRow(row);
     for (Navigator *n : {toolNavigator, mainNavigator})
         n->setPosition(m_billRow, billCount());
     Data_MasterDataChange();
@@ -83,13 +73,8 @@ void Tmobile::openLines(const QString &docNo)
     QSqlQuery q(Database1.handle());
     q.prepare(QStringLiteral("SELECT * FROM invoice1 WHERE inv_no = :no ORDER BY pro_type, auto"));
     q.bindValue(QStringLiteral(":no"), docNo);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
+    if (!showWholeQuery(Table4, std::move(q)))
         return;
-    }
-    Table4->setQuery(std::move(q));
-    while (Table4->canFetchMore())
-        Table4->fetchMore();
     configureLineGrid();
     if (Table4->rowCount() > 0)
         DBGrid2->setCurrentIndex(Table4->index(0, 0));
@@ -131,7 +116,7 @@ void Tmobile::Data_MasterDataChange()
     deleteBillButton->setEnabled(any);
     SpeedButton4->setEnabled(any);
 
-    const QString number = any ? m_billList->index(m_billRow, 0).data().toString() : QString();
+    const QString number = shownRowNumber();
     bool found = false;
     try {
         m_header = any ? DocumentStore::bill(Database1, number, &found) : DocumentStore::BillHeader{};
@@ -162,12 +147,7 @@ void Tmobile::Data_MasterDataChange()
     roomPriceLabel->clear();
     if (m_hasDoc) {
         try {
-            QSqlQuery s = Database1.exec(QStringLiteral("SELECT sale_no, sale_name FROM sale WHERE sale_no = :no"),
-                                         {{QStringLiteral(":no"), m_header.saleNo}});
-            if (s.next()) {
-                m_header.saleNo = s.value(0).toString();
-                m_header.saleName = s.value(1).toString();
-            }
+            DocumentStore::refreshSalesperson(Database1, m_header);
             const QVariantMap cust = ContractStore::customer(Database1, m_header.custNo);
             if (!cust.isEmpty()) {
                 MobileCustCard = cust.value(QStringLiteral("cust_card")).toString();
@@ -197,7 +177,7 @@ void Tmobile::Data_MasterDataChange()
 
     const bool vat = KindCarriesVat(m_kind);
     showTaxTotal(vat);
-    showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+    showAmountsOf(m_header);
 
     m_currentDocNo = m_header.invNo;
     App.PrintDocNo = m_currentDocNo;
@@ -210,13 +190,7 @@ void Tmobile::Data_MasterDataChange()
 
 void Tmobile::ShowHeader()
 {
-    if (m_hasDoc) {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(m_header.accessoryNo);
-        App.PrintRoomNo = m_header.accessoryNo;
-    } else {
-        App.PrintRoomNo.clear();
-    }
+    showPlaceOfBill(ComboBox2);
     showHeaderBoxes(m_header);
     DBEdit6->setText(editText(m_header.custDisc));
     Edit19->setText(editText(m_header.earn));

@@ -106,10 +106,7 @@ void Tmobile::buildMainPage()
 
     PageControl2 = makeHiddenTabs(QStringLiteral("PageControl2"), TabSheet1);
     stayPage = addNamedPage(PageControl2, QStringLiteral("stayPage"));
-    brandPage = addNamedPage(PageControl2, QStringLiteral("brandPage"));
-    auto *bl = new QVBoxLayout(brandPage);
-    brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
-    bl->addWidget(brandPicture);
+    brandPicture = addBrandPage(PageControl2, brandPage);
 
     auto *sl = new QGridLayout(stayPage);
     startPicker = new ThaiDateEdit(stayPage);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -153,6 +154,10 @@ inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, co
     return box;
 }
 
+
+// Runs the prepared q into model, every row fetched; a failure is shown and
+// leaves model as it was.
+bool showWholeQuery(QSqlQueryModel *model, QSqlQuery &&q);
 
 // The model of the lines grid.
 QSqlQueryModel *makeLineListModel(QObject *parent);

@@ -35,6 +35,16 @@ void TotalsPanel::showAmounts(double total, double discount, double tax, double 
     Panel3->setText(amountText(sumTotal));
 }
 
+void TotalsPanel::showAmountsOf(const DocumentStore::BillHeader &stored)
+{
+    showAmounts(stored.total, stored.discount, stored.tax, stored.sumTotal);
+}
+
+void TotalsPanel::showAmountsOf(const DocumentTotals &worked)
+{
+    showAmounts(worked.total, worked.discount, worked.tax, worked.sumTotal);
+}
+
 void TotalsPanel::clearAmounts()
 {
     for (QLabel *l : {Label19, Label55, Label16, Panel3})

@@ -1,4 +1,7 @@
 #pragma once
+#include "common/document_totals.h"
+#include "documents/document_store.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -17,6 +20,9 @@ struct TotalsPanel {
     // The row, on page; the caller places it.
     QWidget *buildTotalsPanel(QWidget *page);
     void showAmounts(double total, double discount, double tax, double sumTotal);
+    // The amounts stored with a bill, or those worked out for it.
+    void showAmountsOf(const DocumentStore::BillHeader &stored);
+    void showAmountsOf(const DocumentTotals &worked);
     // The amounts of a new document, before it has lines.
     void clearAmounts();
     void showDiscountTotal(bool shown);

@@ -4,6 +4,7 @@
 #include "common/billing_key.h"
 #include "common/cash_drawer.h"
 #include "common/kelufunc.h"
+#include "documents/document_delete.h"
 #include "documents/header_checks.h"
 #include "documents/tmobile_parts.h"
 #include "documents/work_store.h"
@@ -26,7 +27,6 @@ const QString kCash = QStringLiteral("สด");
 const QString kWorkSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ..");
 const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
-const QString kHasLines = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
 const QString kInUse = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
 
 // The stored form of a work bill's start and end.
@@ -62,7 +62,7 @@ void Twork::FormActivate()
     m_head = DocumentNumbers::headOf(qBound(1, m_kind, 8), m_prefixes);
 
     App.WorkIsOpen = true;
-    brandPicture->setPixmap(QPixmap(Files::join(App.AppPath, QStringLiteral("brand.jpg"))));
+    showBrandPicture(brandPicture);
 
     showKindCaptions();
     DBNavigator1->setVisible(!newBills);
@@ -113,18 +113,10 @@ void Twork::showKindCaptions()
     const int k = qBound(1, m_kind, 8);
     const Captions &c = kCaptions[k - 1];
     setWindowTitle(QString::fromUtf8(c.title));
-    partyCodeLabel->setText(QString::fromUtf8(c.code));
-    partyNameLabel->setText(QString::fromUtf8(c.name));
-    SpeedButton9->setText(QString::fromUtf8(c.delivery));
-    SpeedButton10->setText(QString::fromUtf8(c.receipt));
-    SpeedButton7->setText(QString::fromUtf8(c.set));
+    showKindLabels(c.code, c.name, k);
+    showPrintCaptions(c.delivery, c.receipt, c.set);
     refLabel->setText(QString::fromUtf8(c.ref));
-    employeeLabel->setText(k <= 2 ? QStringLiteral("พนักงานขาย") : QStringLiteral("พนักงาน"));
-
-    const bool discountShown = k % 2 == 1;
-    discountLabel->setVisible(discountShown);
-    DBEdit6->setVisible(discountShown);
-    showDiscountTotal(discountShown);
+    showDiscountTotal(k % 2 == 1);
     // Which print buttons the kind has; browsing shows them for existing bills only.
     m_printShown[0] = k != 4;
     m_printShown[1] = m_printShown[2] = k <= 3;
@@ -236,10 +228,8 @@ void Twork::SpeedButton4Click()
         prompts().info(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
         return;
     }
-    if (!MayChangeDocs()) {
-        placeSupervisorPanel(QPoint(170, 298));
+    if (!mayChangeDocsOrAsk(QPoint(170, 298)))
         return;
-    }
     SetButtons(1);
     SetMode(kEdit);
     UnlockHeaderBoxes();
@@ -437,9 +427,9 @@ void Twork::ComputeTotals()
         return;
     }
     if (DocMode == kNormal)
-        showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+        showAmountsOf(m_header);
     else
-        showAmounts(m_totals.total, m_totals.discount, m_totals.tax, m_totals.sumTotal);
+        showAmountsOf(m_totals);
 }
 
 // --- reopen and delete
@@ -450,10 +440,8 @@ void Twork::Button13Click()
         prompts().info(QStringLiteral("ไม่มีรายการให้ปรับสถานะ..."));
         return;
     }
-    if (!MayChangeDocs()) {
-        placeSupervisorPanel(QPoint(170, 298));
+    if (!mayChangeDocsOrAsk(QPoint(170, 298)))
         return;
-    }
     showPage(statusPage);
     if (m_header.fgClear != QLatin1String("0")) {
         prompts().info(kInUse);
@@ -498,36 +486,14 @@ void Twork::SpeedButton3Click() { DeleteDocument(); }
 
 void Twork::DeleteDocument()
 {
-    if (!MayChangeDocs()) {
-        placeSupervisorPanel(QPoint(170, 298));
-        return;
-    }
-    if (!prompts().question(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ?")))
+    if (!mayChangeDocsOrAsk(QPoint(170, 298)))
         return;
     const QString number = m_hasDoc ? m_header.invNo : QString();
-    try {
-        if (WorkStore::lineCount(Database1, m_kind, number) > 0) {
-            prompts().info(kHasLines);
-            return;
-        }
-    } catch (const DbError &e) {
-        prompts().error(e.message());
+    if (!DeleteConfirmed(QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ?"),
+                         [&] { return WorkStore::lineCount(Database1, m_kind, number); }))
         return;
-    }
-    if (!prompts().question(QStringLiteral("ยืนยันการลบใบสำคัญ .. ")))
+    if (!DeleteDone([&] { return WorkStore::deleteBill(Database1, m_kind, number, m_prefixes); }))
         return;
-    DocumentStore::Outcome outcome;
-    try {
-        WaitCursor wait;
-        outcome = WorkStore::deleteBill(Database1, m_kind, number, m_prefixes);
-    } catch (const DbError &) {
-        prompts().info(kLocked);
-        return;
-    }
-    if (outcome == DocumentStore::Outcome::HasLines) {
-        prompts().info(kHasLines);
-        return;
-    }
     ListBillsByAccount(m_entryMode == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
     SetButtons(4);
     FillDeviceList(deviceFilter());

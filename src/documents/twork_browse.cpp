@@ -8,7 +8,6 @@
 #include "registers/navigator.h"
 #include "registers/register_boxes.h"
 
-#include <QSqlError>
 
 // The devices, their bills, the bill shown, the search and customer pages.
 
@@ -55,13 +54,8 @@ void Twork::ComboBox2KeyPress() { ListDeviceBills(ComboBox2->currentText().trimm
 
 void Twork::setBillList(QSqlQuery &&q)
 {
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
+    if (!showWholeQuery(m_billList, std::move(q)))
         return;
-    }
-    m_billList->setQuery(std::move(q));
-    while (m_billList->canFetchMore())
-        m_billList->fetchMore();
     moveToBill(billCount() - 1);
 }
 
@@ -99,20 +93,15 @@ void Twork::ShowPickedBill(const QString &docNo)
 
 void Twork::moveToBill(int row)
 {
-    m_billRow = billCount() == 0 ? -1 : qBound(0, row, billCount() - 1);
+    takeBillRow(row);
     DBNavigator1->setPosition(m_billRow, billCount());
     Data_MasterDataChange();
 }
 
 void Twork::moveToNumber(const QString &docNo)
 {
-    for (int row = 0; row < billCount(); ++row) {
-        if (m_billList->index(row, 0).data().toString().compare(docNo, Qt::CaseInsensitive) == 0) {
-            if (row != m_billRow)
-                moveToBill(row);
-            return;
-        }
-    }
+    if (const int row = rowOfNumber(docNo); row >= 0 && row != m_billRow)
+        moveToBill(row);
 }
 
 void Twork::priorBill() { moveToBill(m_billRow - 1); }
@@ -126,13 +115,8 @@ void Twork::openLines(const QString &docNo)
                              " FROM %1 WHERE inv_no = :no ORDER BY auto")
                   .arg(WorkStore::lineTable(m_kind)));
     q.bindValue(QStringLiteral(":no"), docNo);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
+    if (!showWholeQuery(Table4, std::move(q)))
         return;
-    }
-    Table4->setQuery(std::move(q));
-    while (Table4->canFetchMore())
-        Table4->fetchMore();
     static const char *const kTitles[] = {"รหัสสินค้า", "ชื่อสินค้า", "S",          "จำนวน",        "หน่วยนับ",      "ราคา/หน่วย",
                                           "ลด%",       "เป็นเงิน",  "ระยะประกัน", "รายละเอียด 2", "รายละเอียด / SN"};
     for (int i = 0; i < 11; ++i)
@@ -155,7 +139,7 @@ void Twork::Data_MasterDataChange()
     if (DocMode != kNormal)
         return;
     const bool any = billCount() > 0;
-    const QString number = any ? m_billList->index(m_billRow, 0).data().toString() : QString();
+    const QString number = shownRowNumber();
     bool found = false;
     try {
         m_header = any ? WorkStore::bill(Database1, m_kind, number, &found) : DocumentStore::BillHeader{};
@@ -190,12 +174,7 @@ void Twork::Data_MasterDataChange()
     if (m_hasDoc) {
         const bool supplier = m_kind >= 3 && m_kind <= 6;
         try {
-            QSqlQuery s = Database1.exec(QStringLiteral("SELECT sale_no, sale_name FROM sale WHERE sale_no = :no"),
-                                         {{QStringLiteral(":no"), m_header.saleNo}});
-            if (s.next()) {
-                m_header.saleNo = s.value(0).toString();
-                m_header.saleName = s.value(1).toString();
-            }
+            DocumentStore::refreshSalesperson(Database1, m_header);
             QSqlQuery c = Database1.exec(QStringLiteral("SELECT * FROM %1 WHERE cust_no = :no LIMIT 1")
                                              .arg(supplier ? QStringLiteral("supply") : QStringLiteral("customer")),
                                          {{QStringLiteral(":no"), m_header.custNo}});
@@ -213,7 +192,7 @@ void Twork::Data_MasterDataChange()
     ShowHeader();
     const bool vat = m_kind % 2 == 0;
     showTaxTotal(vat && m_kind <= 4);
-    showAmounts(m_header.total, m_header.discount, m_header.tax, m_header.sumTotal);
+    showAmountsOf(m_header);
     m_currentDocNo = m_header.invNo;
     App.PrintDocNo = m_currentDocNo;
 }
@@ -232,13 +211,7 @@ void Twork::showMinutes()
 
 void Twork::ShowHeader()
 {
-    if (m_hasDoc) {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(m_header.accessoryNo);
-        App.PrintRoomNo = m_header.accessoryNo;
-    } else {
-        App.PrintRoomNo.clear();
-    }
+    showPlaceOfBill(ComboBox2);
     if (m_hasDoc)
         showMinutes();
     showHeaderBoxes(m_header);
@@ -285,14 +258,9 @@ void Twork::openCustomerList()
     showPage(list_cust);
     const bool byName = custChoice->checkedId() == 1;
     QSqlQuery q(Database1.handle());
-    if (!q.exec(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")
-                    .arg(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no")))) {
-        prompts().error(q.lastError().text());
-    } else {
-        custList->setQuery(std::move(q));
-        while (custList->canFetchMore())
-            custList->fetchMore();
-    }
+    q.prepare(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")
+                  .arg(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no")));
+    showWholeQuery(custList, std::move(q));
     Edit26->setFocus();
 }
 

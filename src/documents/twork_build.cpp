@@ -118,10 +118,7 @@ void Twork::buildMainPage()
 
     PageControl2 = makeHiddenTabs(QStringLiteral("PageControl2"), TabSheet1);
     timingPage = addNamedPage(PageControl2, QStringLiteral("timingPage"));
-    brandPage = addNamedPage(PageControl2, QStringLiteral("brandPage"));
-    auto *bl = new QVBoxLayout(brandPage);
-    brandPicture = makeLabel(QString(), QStringLiteral("brandPicture"), brandPage);
-    bl->addWidget(brandPicture);
+    brandPicture = addBrandPage(PageControl2, brandPage);
     auto *tl = new QGridLayout(timingPage);
     DateTimePicker1 = new ThaiDateEdit(timingPage);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
