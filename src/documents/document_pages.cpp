@@ -32,6 +32,8 @@ void DocumentPages::buildPageFrame(QWidget *window, const std::function<void()> 
 
     PageControl1 = makeHiddenTabs(QStringLiteral("PageControl1"), window);
     outer->addWidget(PageControl1, 1);
+    addPage(TabSheet1, "TabSheet1");
+    addPage(TabSheet2, "TabSheet2");
 }
 
 void DocumentPages::addPage(QWidget *&page, const char *name)

@@ -16,8 +16,8 @@ struct DocumentPages {
     QWidget *cash = nullptr;        // cash page
     QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."
 
-    // The tool bar (filled by buildToolBar), the notice and the page control,
-    // top to bottom in window.
+    // The tool bar (filled by buildToolBar), the notice and the page control
+    // with the main and the search page, top to bottom in window.
     void buildPageFrame(QWidget *window, const std::function<void()> &buildToolBar);
     // A page of the page control, in the order added.
     void addPage(QWidget *&page, const char *name);

@@ -2,6 +2,26 @@
 
 #include "documents/tmobile_parts.h"
 
+QHBoxLayout *DocumentToolBar::beginToolBar(QWidget *bar)
+{
+    auto *h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+    SpeedButton2 = MobileParts::makeButton(QStringLiteral("เ&ลิก"), QStringLiteral("SpeedButton2"), bar);
+    SpeedButton5 = MobileParts::makeButton(QStringLiteral("ค้นหา"), QStringLiteral("SpeedButton5"), bar);
+    return h;
+}
+
+bool DocumentToolBar::setCommandStates(int state)
+{
+    m_buttonState = state;
+    const bool entry = state == 1;
+    SpeedButton6->setEnabled(entry);
+    Button88->setEnabled(entry);
+    for (QPushButton *b : {SpeedButton4, SpeedButton2, SpeedButton5})
+        b->setEnabled(!entry);
+    return entry;
+}
+
 void DocumentToolBar::setPrintStates(int kind)
 {
     const MobileParts::PrintStates p = MobileParts::printStatesFor(m_buttonState, kind);

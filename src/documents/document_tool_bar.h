@@ -1,4 +1,5 @@
 #pragma once
+#include <QHBoxLayout>
 #include <QPushButton>
 
 // The commands the document windows' tool bars share: quit, search, edit,
@@ -16,6 +17,11 @@ struct DocumentToolBar {
     // 0 as first activated, 1 entry, any other browsing.
     int m_buttonState = 0;
 
+    // The bar's row on bar, beginning with quit and search.
+    QHBoxLayout *beginToolBar(QWidget *bar);
+    // Button state state: abandon and save enabled in an entry (1) only,
+    // quit, search and edit outside one only. True for an entry.
+    bool setCommandStates(int state);
     void setPrintStates(int kind);
     void showPrintCaptions(const char *invoice, const char *receipt, const char *set);
 

@@ -179,6 +179,14 @@ void HeaderBoxes::updateDueDate(DocumentStore::BillHeader &header)
     dueDateBox->setText(due);
 }
 
+void HeaderBoxes::takeDateBox(DocumentStore::BillHeader &header, bool entering)
+{
+    if (!entering)
+        return;
+    header.invDate = dateBox->text();
+    updateDueDate(header);
+}
+
 void HeaderBoxes::showHeaderBoxes(const DocumentStore::BillHeader &header)
 {
     setStoredText(numberBox, header.invNo);

@@ -74,6 +74,8 @@ struct HeaderBoxes {
 
     // The header's due date from its date and the credit term box, shown.
     void updateDueDate(DocumentStore::BillHeader &header);
+    // Leaving the date box in an entry: header takes the date and its due date.
+    void takeDateBox(DocumentStore::BillHeader &header, bool entering);
     // The number, date, credit term, salesperson, due date and reference of
     // header in their boxes.
     void showHeaderBoxes(const DocumentStore::BillHeader &header);

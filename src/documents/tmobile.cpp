@@ -147,12 +147,9 @@ void Tmobile::Image6Click()
 
 void Tmobile::SetButtons(int state)
 {
-    m_buttonState = state;
-    const bool entry = state == 1;
-    SpeedButton6->setEnabled(entry);
-    Button88->setEnabled(entry);
+    const bool entry = setCommandStates(state);
     Button10->setEnabled(entry);
-    for (QPushButton *b : {deleteBillButton, SpeedButton4, SpeedButton2, SpeedButton5, Button12, Button20})
+    for (QPushButton *b : {deleteBillButton, Button12, Button20})
         b->setEnabled(!entry);
     if (entry)
         lineCommands->hide();
@@ -488,13 +485,7 @@ void Tmobile::ComboBox1Click()
     dueDateBox->setFocus();
 }
 
-void Tmobile::dateBoxExit()
-{
-    if (DocMode != kAdd && DocMode != kEdit)
-        return;
-    m_header.invDate = dateBox->text();
-    UpdateDueDate();
-}
+void Tmobile::dateBoxExit() { takeDateBox(m_header, DocMode == kAdd || DocMode == kEdit); }
 
 void Tmobile::salesChosen()
 {

@@ -24,8 +24,6 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
     setObjectName(QStringLiteral("mobile"));
     m_billList = new QSqlQueryModel(this);
     buildPageFrame(this, [this] { buildToolBar(); });
-    addPage(TabSheet1, "TabSheet1");
-    addPage(TabSheet2, "TabSheet2");
     addPage(TabSheet3, "TabSheet3");
     addPage(cash, "cash");
 
@@ -39,10 +37,7 @@ Tmobile::Tmobile(QWidget *parent) : ChildWindow(parent)
 
 void Tmobile::buildToolBar()
 {
-    auto *h = new QHBoxLayout(ToolBar1);
-    h->setContentsMargins(0, 0, 0, 0);
-    SpeedButton2 = makeButton(QStringLiteral("เ&ลิก"), QStringLiteral("SpeedButton2"), ToolBar1);
-    SpeedButton5 = makeButton(QStringLiteral("ค้นหา"), QStringLiteral("SpeedButton5"), ToolBar1);
+    QHBoxLayout *h = beginToolBar(ToolBar1);
     SpeedButton6 = makeButton(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("SpeedButton6"), ToolBar1);
     Button88 = makeButton(QStringLiteral("บัน&ทึก"), QStringLiteral("Button88"), ToolBar1);
     SpeedButton4 = makeButton(QStringLiteral("แ&ก้ไขบิล"), QStringLiteral("SpeedButton4"), ToolBar1);

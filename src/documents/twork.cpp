@@ -135,12 +135,9 @@ QString Twork::deviceFilter() const
 
 void Twork::SetButtons(int state)
 {
-    m_buttonState = state;
-    const bool entry = state == 1;
-    SpeedButton6->setEnabled(entry);
-    Button88->setEnabled(entry);
+    const bool entry = setCommandStates(state);
     Button10->setEnabled(entry);
-    for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton2, SpeedButton5, Button12})
+    for (QPushButton *b : {SpeedButton3, Button12})
         b->setEnabled(!entry);
     SpeedButton1->setEnabled(!entry && m_entryMode == QLatin1String("1"));
     if (entry)
@@ -292,13 +289,7 @@ void Twork::ComboBox1Click()
     dueDateBox->setFocus();
 }
 
-void Twork::dateBoxExit()
-{
-    if (DocMode != kAdd && DocMode != kEdit)
-        return;
-    m_header.invDate = dateBox->text();
-    UpdateDueDate();
-}
+void Twork::dateBoxExit() { takeDateBox(m_header, DocMode == kAdd || DocMode == kEdit); }
 
 void Twork::salesChosen()
 {

@@ -40,8 +40,6 @@ Twork::Twork(QWidget *parent) : ChildWindow(parent)
     setObjectName(QStringLiteral("work"));
     m_billList = new QSqlQueryModel(this);
     buildPageFrame(this, [this] { buildToolBar(); });
-    addPage(TabSheet1, "TabSheet1");
-    addPage(TabSheet2, "TabSheet2");
     addPage(list_cust, "list_cust");
     addPage(statusPage, "statusPage");
     addPage(cash, "cash");
@@ -56,10 +54,7 @@ Twork::Twork(QWidget *parent) : ChildWindow(parent)
 
 void Twork::buildToolBar()
 {
-    auto *h = new QHBoxLayout(ToolBar1);
-    h->setContentsMargins(0, 0, 0, 0);
-    SpeedButton2 = makeButton(QStringLiteral("เ&ลิก"), QStringLiteral("SpeedButton2"), ToolBar1);
-    SpeedButton5 = makeButton(QStringLiteral("ค้นหา"), QStringLiteral("SpeedButton5"), ToolBar1);
+    QHBoxLayout *h = beginToolBar(ToolBar1);
     SpeedButton1 = makeButton(QStringLiteral("เ&พิ่ม"), QStringLiteral("SpeedButton1"), ToolBar1);
     SpeedButton4 = makeButton(QStringLiteral("แ&ก้ไข"), QStringLiteral("SpeedButton4"), ToolBar1);
     SpeedButton6 = makeButton(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("SpeedButton6"), ToolBar1);
