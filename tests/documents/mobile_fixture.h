@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/document_test_parts.h"
 #include "app/tmain.h"
 #include "documents/tmobile.h"
 #include "harness/window_test.h"
@@ -76,16 +77,7 @@ protected:
                         {"fg_clear", "1"}, {"fg_time", "1"}, {"fg_ok", 0}, {"total", 3500.0}, {"sum_total", 3500.0},
                         {"cust_disc", 0.0}, {"earn", 0.0}, {"discount", 0.0}, {"tax", 0.0}, {"accessory_price", 3500.0},
                         {"time_begin", "2025-07-01"}, {"time_end", "2026-06-30"}, {"cash", 0.0}};
-        for (auto it = columns.begin(); it != columns.end(); ++it)
-            row.insert(it.key(), it.value());
-        QStringList names, params;
-        QVariantMap bound;
-        for (auto it = row.begin(); it != row.end(); ++it) {
-            names << it.key();
-            params << QLatin1Char(':') + it.key();
-            bound.insert(QLatin1Char(':') + it.key(), it.value());
-        }
-        exec(QStringLiteral("INSERT INTO invoice (%1) VALUES (%2)").arg(names.join(','), params.join(',')), bound);
+        DocumentTestParts::insertRow(db, QStringLiteral("invoice"), row, columns);
     }
     void storeLine(const QString &no, double qty, double price, const Db *on = nullptr)
     {

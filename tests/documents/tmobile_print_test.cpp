@@ -7,8 +7,9 @@
 
 namespace {
 
-const QString kNoDocumentSet = QStringLiteral("ไม่มีเอกสารชุด สำหรับแบบพิมพ์นี้...");
-const QString kNoTaxInvoice = QStringLiteral("รูปแบบนี้ไม่สามารถใช้เป็นใบกำกับภาษีได้...");
+using DocumentTestParts::actionOfView1;
+using DocumentTestParts::kNoDocumentSet;
+using DocumentTestParts::kNoTaxInvoice;
 
 // Paid bills: SRVN1000002 of room 101 and SRVN1000004 of room 102 (kind 1),
 // SRVV2000003 of room 101 (kind 2).
@@ -87,7 +88,7 @@ TEST_F(MobilePrintTest, TheActionFollowsView1AndView1TwoDoesNothingAtAll)
             continue;
         }
         ASSERT_EQ(factory.made.size(), 2u);
-        const PrintAction action = QLatin1String(view1) == QLatin1String("0") ? PrintAction::Preview : PrintAction::Print;
+        const PrintAction action = actionOfView1(view1);
         EXPECT_EQ(factory.made[0].request.action, action);
         EXPECT_EQ(factory.made[1].request.action, action);
         EXPECT_EQ(factory.made[0].request.docNo, "SRVV2000003");

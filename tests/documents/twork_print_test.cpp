@@ -3,8 +3,9 @@
 
 namespace {
 
-const QString kNoDocumentSet = QStringLiteral("ไม่มีเอกสารชุด สำหรับแบบพิมพ์นี้...");
-const QString kNoTaxInvoice = QStringLiteral("รูปแบบนี้ไม่สามารถใช้เป็นใบกำกับภาษีได้...");
+using DocumentTestParts::actionOfView1;
+using DocumentTestParts::kNoDocumentSet;
+using DocumentTestParts::kNoTaxInvoice;
 
 class WorkPrintTest : public WorkTest {
 protected:
@@ -96,7 +97,7 @@ TEST_F(WorkPrintTest, View1ChoosesPreviewOrPrintAndTwoDoesNothing)
             continue;
         }
         ASSERT_EQ(factory.made.size(), 2u);
-        EXPECT_EQ(factory.made[0].request.action, QLatin1String(view1) == QLatin1String("0") ? PrintAction::Preview : PrintAction::Print);
+        EXPECT_EQ(factory.made[0].request.action, actionOfView1(view1));
         EXPECT_EQ(factory.made[0].request.kind, 1);
         EXPECT_FALSE(w->SpeedButton7->isEnabled()) << "kind 1 has no document set";
         EXPECT_TRUE(prompts.texts().isEmpty()) << "no tax warning without VAT";

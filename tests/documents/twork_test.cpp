@@ -10,12 +10,7 @@
 
 namespace {
 
-QString due(const char *date, const char *term)
-{
-    QString result;
-    CreditDueDate(QString::fromUtf8(date), QString::fromUtf8(term), result);
-    return result;
-}
+using DocumentTestParts::due;
 
 // --- opening and browsing
 

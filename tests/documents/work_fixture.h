@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/document_test_parts.h"
 #include "documents/twork.h"
 #include "harness/menu_window_test.h"
 #include "platform/clock.h"
@@ -74,16 +75,7 @@ protected:
                         {"tax", 0.0},            {"cash", 0.0},              {"time_begin", "2025-07-01 08:00:00"},
                         {"time_end", "2025-07-01 08:00:00"},                  {"timer", "1"},
                         {"tax_rate", 0.0},       {"p_bill", "6807" "0000042"}};
-        for (auto it = columns.begin(); it != columns.end(); ++it)
-            row.insert(it.key(), it.value());
-        QStringList names, params;
-        QVariantMap bound;
-        for (auto it = row.begin(); it != row.end(); ++it) {
-            names << it.key();
-            params << QLatin1Char(':') + it.key();
-            bound.insert(QLatin1Char(':') + it.key(), it.value());
-        }
-        exec(QStringLiteral("INSERT INTO invoice (%1) VALUES (%2)").arg(names.join(','), params.join(',')), bound);
+        DocumentTestParts::insertRow(db, QStringLiteral("invoice"), row, columns);
     }
     QVariant billValue(const QString &no, const char *column)
     {
