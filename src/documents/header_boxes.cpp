@@ -192,10 +192,7 @@ void HeaderBoxes::showHeaderBoxes(const DocumentStore::BillHeader &header)
     setStoredText(numberBox, header.invNo);
     setStoredText(dateBox, header.invDate);
     ComboBox1->setEditText(header.custCre);
-    {
-        const QSignalBlocker quiet(salesBox);
-        salesBox->setEditText(header.saleName);
-    }
+    setQuietText(salesBox, header.saleName);
     dueDateBox->setText(header.dueDate);
     setStoredText(refBox, header.refOrder);
 }

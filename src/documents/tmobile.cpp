@@ -247,26 +247,10 @@ void Tmobile::SpeedButton6Click()
 
 void Tmobile::FillRoomList(const QString &useFlag)
 {
-    const bool exact = useFlag == QLatin1String("0") || useFlag == QLatin1String("1");
-    const QString where = exact ? QStringLiteral("fg_use = :flag") : QStringLiteral("(fg_use IS NULL OR fg_use <> :flag)");
-    const QString flag = exact ? useFlag : QStringLiteral("2");
-    const QSignalBlocker quiet(ComboBox2);
-    ComboBox2->clear();
     roomNameLabel->clear();
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT accessory_no, accessory_name FROM accessory WHERE %1 ORDER BY acc_index").arg(where),
-                                     {{QStringLiteral(":flag"), flag}});
-        while (q.next())
-            ComboBox2->addItem(q.value(0).toString(), q.value(1).toString());
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
-    if (ComboBox2->count() > 0) {
-        ComboBox2->setCurrentIndex(0);
+    fillPlaceBox(ComboBox2, Database1, QStringLiteral("accessory_no"), useFlag);
+    if (ComboBox2->count() > 0)
         roomNameLabel->setText(ComboBox2->itemData(0).toString());
-    } else {
-        ComboBox2->setEditText(QString());
-    }
 }
 
 QString Tmobile::RoomName(const QString &roomNo) const
@@ -581,10 +565,7 @@ void Tmobile::SaveHeader()
     leaveEntry();
     numberBox->setFocus();
     m_currentDocNo = number;
-    {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(room);
-    }
+    setQuietText(ComboBox2, room);
     ListRoomBillsAt(number);
     try {
         roomNameLabel->setText(RoomName(room));
@@ -644,10 +625,7 @@ void Tmobile::DeleteDocument()
         return;
     SetButtons(4);
     FillRoomList(roomFilter());
-    {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(room);
-    }
+    setQuietText(ComboBox2, room);
     ListRoomBills(room);
 }
 

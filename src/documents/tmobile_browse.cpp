@@ -224,10 +224,7 @@ void Tmobile::Button6Click()
     const bool any = m_search->takeChosen(number, room);
     showMainPage();
     if (any) {
-        {
-            const QSignalBlocker quiet(ComboBox2);
-            ComboBox2->setEditText(room);
-        }
+        setQuietText(ComboBox2, room);
         ListRoomBillsAt(number);
     }
 }

@@ -38,6 +38,13 @@ inline void setChoice(QButtonGroup *group, int index)
         b->setChecked(true);
 }
 
+// A box's text set without its signals, which would run the box's handlers.
+inline void setQuietText(QComboBox *box, const QString &text)
+{
+    const QSignalBlocker quiet(box);
+    box->setEditText(text);
+}
+
 // Enter or the keypad's Enter pressed.
 inline bool isEnterKey(const QEvent *event)
 {
@@ -154,6 +161,13 @@ inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, co
     return box;
 }
 
+
+// The rooms of the room table by their use flag into box, in acc_index
+// order: "0" the free ones, "1" those in use, any other filter every room
+// not excluded. An entry shows the room's column and holds its name as
+// data; the first is chosen, an empty list empties the box. The box's
+// signals stay quiet; a failed read is shown.
+void fillPlaceBox(QComboBox *box, const Db &db, const QString &column, const QString &useFilter);
 
 // Runs the prepared q into model, every row fetched; a failure is shown and
 // leaves model as it was.

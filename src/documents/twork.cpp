@@ -230,10 +230,7 @@ void Twork::SpeedButton4Click()
     SetButtons(1);
     SetMode(kEdit);
     UnlockHeaderBoxes();
-    {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(m_header.accessoryNo);
-    }
+    setQuietText(ComboBox2, m_header.accessoryNo);
     ComboBox2->setEnabled(false);
     dateBox->setReadOnly(false);
     numberBox->setReadOnly(true);
@@ -265,10 +262,7 @@ void Twork::SpeedButton6Click()
     minutesLeftBox->clear();
     // The bill shown before the entry, as it is stored.
     if (!shownNumber.isEmpty()) {
-        {
-            const QSignalBlocker quiet(ComboBox2);
-            ComboBox2->setEditText(shownDevice);
-        }
+        setQuietText(ComboBox2, shownDevice);
         ListDeviceBills(shownDevice, m_entryMode);
         moveToNumber(shownNumber);
     } else {
@@ -394,10 +388,7 @@ void Twork::SaveHeader(int how)
     }
     FillDeviceList(deviceFilter());
     SetMode(kNormal);
-    {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(device);
-    }
+    setQuietText(ComboBox2, device);
     ListDeviceBills(device, m_entryMode);
     moveToNumber(saved);
     try {
@@ -455,10 +446,7 @@ void Twork::Button13Click()
         return;
     SetButtons(4);
     FillDeviceList(deviceFilter());
-    {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(device);
-    }
+    setQuietText(ComboBox2, device);
     ListDeviceBills(device, m_entryMode);
     moveToNumber(number);
 }

@@ -17,22 +17,7 @@ using namespace MobileParts;
 
 void Twork::FillDeviceList(const QString &filter)
 {
-    const bool exact = filter == QLatin1String("0") || filter == QLatin1String("1");
-    const QString where = exact ? QStringLiteral("fg_use = :flag") : QStringLiteral("(fg_use IS NULL OR fg_use <> :flag)");
-    const QSignalBlocker quiet(ComboBox2);
-    ComboBox2->clear();
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT acc_index FROM accessory WHERE %1 ORDER BY acc_index").arg(where),
-                                     {{QStringLiteral(":flag"), exact ? filter : QStringLiteral("2")}});
-        while (q.next())
-            ComboBox2->addItem(q.value(0).toString());
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
-    if (ComboBox2->count() > 0)
-        ComboBox2->setCurrentIndex(0);
-    else
-        ComboBox2->setEditText(QString());
+    fillPlaceBox(ComboBox2, Database1, QStringLiteral("acc_index"), filter);
 }
 
 QString Twork::DeviceName(const QString &device) const { return WorkStore::deviceName(Database1, device); }
@@ -158,8 +143,7 @@ void Twork::Data_MasterDataChange()
     Button12->setEnabled(m_hasDoc && m_buttonState != 1);
     if (!m_hasDoc) {
         Button3->setEnabled(false);
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setEditText(QString());
+        setQuietText(ComboBox2, QString());
     } else {
         Button3->setEnabled(true);
     }
@@ -243,10 +227,7 @@ void Twork::Button6Click()
     const bool any = search->takeChosen(number, device);
     showMainPage();
     if (any) {
-        {
-            const QSignalBlocker quiet(ComboBox2);
-            ComboBox2->setEditText(device);
-        }
+        setQuietText(ComboBox2, device);
         ShowPickedBill(number);
     }
 }
