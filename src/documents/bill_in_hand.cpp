@@ -1,6 +1,10 @@
 #include "documents/bill_in_hand.h"
 
 #include "common/app_state.h"
+#include "common/billing_key.h"
+#include "common/document_numbers.h"
+
+#include <QRandomGenerator>
 
 void BillInHand::takeBillRow(int row) { m_billRow = billCount() == 0 ? -1 : qBound(0, row, billCount() - 1); }
 
@@ -27,4 +31,25 @@ void BillInHand::showPlaceOfBill(QComboBox *placeBox) const
     } else {
         App.PrintRoomNo.clear();
     }
+}
+
+void BillInHand::showBillAmounts(TotalsPanel &panel) const
+{
+    if (DocMode == QLatin1String("normal"))
+        panel.showAmountsOf(m_header);
+    else
+        panel.showAmountsOf(m_totals);
+}
+
+void BillInHand::takeBillDates(DocumentStore::BillHeader &saved) const
+{
+    saved.invDate = m_header.invDate;
+    saved.dueDate = m_header.dueDate;
+    saved.pBill = BillingKey(saved.dueDate, saved.custNo);
+}
+
+QString BillInHand::TempDocumentNumber()
+{
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    return DocumentNumbers::tempNumber(random);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/document_totals.h"
 #include "documents/document_store.h"
+#include "documents/totals_panel.h"
 
 #include <QComboBox>
 #include <QSqlQueryModel>
@@ -30,6 +31,13 @@ protected:
     int rowOfNumber(const QString &docNo) const;
     // A stored bill's room or device in placeBox, and as the room printed.
     void showPlaceOfBill(QComboBox *placeBox) const;
+    // The amounts in panel: those stored while bills are browsed, else those
+    // worked out for the entry.
+    void showBillAmounts(TotalsPanel &panel) const;
+    // The saved header's date, due date and billing key, from the bill in hand.
+    void takeBillDates(DocumentStore::BillHeader &saved) const;
+    // A new bill's number until its first save: "TEMP" and a random number.
+    static QString TempDocumentNumber();
 
     DocumentStore::BillHeader m_header;
     bool m_hasDoc = false;

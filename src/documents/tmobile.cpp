@@ -1,7 +1,6 @@
 #include "documents/tmobile.h"
 
 #include "common/app_state.h"
-#include "common/billing_key.h"
 #include "common/credit_terms.h"
 #include "common/help_files.h"
 #include "common/iso_date_text.h"
@@ -21,7 +20,6 @@
 #include "tenancy/contract_store.h"
 
 #include <QKeyEvent>
-#include <QRandomGenerator>
 
 using namespace MobileParts;
 
@@ -339,12 +337,6 @@ void Tmobile::Button23Click()
     ComboBox2->setFocus();
 }
 
-QString Tmobile::TempDocumentNumber()
-{
-    QRandomGenerator random(QRandomGenerator::global()->generate());
-    return DocumentNumbers::tempNumber(random);
-}
-
 bool Tmobile::CheckRoomContract(const QString &roomNo)
 {
     QVariantMap contract;
@@ -534,11 +526,8 @@ void Tmobile::SaveHeader()
     h.timeBegin = startPicker->date().toString(Qt::ISODate);
     h.timeEnd = endPicker->date().toString(Qt::ISODate);
     h.rem = remarkBox->toPlainText();
-    m_header.invDate = dateBox->text();
-    UpdateDueDate();
-    h.invDate = m_header.invDate;
-    h.dueDate = m_header.dueDate;
-    h.pBill = BillingKey(h.dueDate, h.custNo);
+    takeDateBox(m_header, true);
+    takeBillDates(h);
 
     QString number = h.invNo;
     try {
@@ -597,10 +586,7 @@ void Tmobile::ComputeTotals()
         prompts().error(e.message());
         return;
     }
-    if (DocMode == kNormal)
-        showAmountsOf(m_header);
-    else
-        showAmountsOf(m_totals);
+    showBillAmounts(*this);
     Edit22->setText(editText(m_totals.sumTotal));
 }
 

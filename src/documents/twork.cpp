@@ -1,7 +1,6 @@
 #include "documents/twork.h"
 
 #include "common/app_state.h"
-#include "common/billing_key.h"
 #include "common/cash_drawer.h"
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
@@ -17,7 +16,6 @@
 #include "registers/tref_cust_sql.h"
 
 #include <QKeyEvent>
-#include <QRandomGenerator>
 
 using namespace MobileParts;
 
@@ -195,8 +193,7 @@ void Twork::SpeedButton1Click()
     minutesLeftBox->clear();
     Table4->clear();
 
-    QRandomGenerator random(QRandomGenerator::global()->generate());
-    const QString temp = DocumentNumbers::tempNumber(random);
+    const QString temp = TempDocumentNumber();
     numberBox->setText(temp);
     m_header.invNo = temp;
 
@@ -345,13 +342,8 @@ void Twork::SaveHeader(int how)
     }
     const bool writeCash = m_cashPending && m_cashBill == m_header.invNo;
     h.cash = writeCash ? m_cash : adding ? 0 : m_header.cash;
-    if (DocMode != kNormal) {
-        m_header.invDate = dateBox->text();
-        UpdateDueDate();
-    }
-    h.invDate = m_header.invDate;
-    h.dueDate = m_header.dueDate;
-    h.pBill = BillingKey(h.dueDate, h.custNo);
+    takeDateBox(m_header, DocMode != kNormal);
+    takeBillDates(h);
 
     QString saved = h.invNo;
     try {
@@ -408,10 +400,7 @@ void Twork::ComputeTotals()
         prompts().error(e.message());
         return;
     }
-    if (DocMode == kNormal)
-        showAmountsOf(m_header);
-    else
-        showAmountsOf(m_totals);
+    showBillAmounts(*this);
 }
 
 // --- reopen and delete
