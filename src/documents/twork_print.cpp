@@ -17,12 +17,7 @@ PrintAction actionOf(const SystemSettings &s) { return PrintActionFor(s.text(QSt
 // VAT system is printed after its warning.
 void printByLayoutChoice(const PrintRequest &request, const SystemSettings &s)
 {
-    if (request.action == PrintAction::None)
-        return;
-    const DocumentLayoutChoice choice = LayoutByCode(s.text(QStringLiteral("LINE5")));
-    if (choice.rollPaper && s.text(QStringLiteral("HAVE_VAT")) == QLatin1String("1"))
-        prompts().info(QStringLiteral("รูปแบบนี้ไม่สามารถใช้เป็นใบกำกับภาษีได้..."));
-    LayoutFactory::run(choice.className, request);
+    PrintByLayoutChoice(request, s.text(QStringLiteral("LINE5")), s.text(QStringLiteral("HAVE_VAT")));
 }
 
 } // namespace

@@ -15,16 +15,21 @@ DocumentLayoutChoice LayoutByCode(const QString &line5)
     return {QLatin1String(classes[code]), code >= 5};
 }
 
-bool PrintSalesDocument(const PrintRequest &request, const QString &line5, const QString &haveVat)
+bool PrintByLayoutChoice(const PrintRequest &request, const QString &line5, const QString &haveVat)
 {
-    const DocumentLayoutChoice choice = LayoutByCode(line5);
-    if (request.subKind == 0 && choice.rollPaper) {
-        prompts().info(QStringLiteral("ไม่มีเอกสารชุด สำหรับแบบพิมพ์นี้..."));
-        return false;
-    }
     if (request.action == PrintAction::None)
         return false;
+    const DocumentLayoutChoice choice = LayoutByCode(line5);
     if (choice.rollPaper && haveVat == QLatin1String("1"))
         prompts().info(QStringLiteral("รูปแบบนี้ไม่สามารถใช้เป็นใบกำกับภาษีได้..."));
     return LayoutFactory::run(choice.className, request);
+}
+
+bool PrintSalesDocument(const PrintRequest &request, const QString &line5, const QString &haveVat)
+{
+    if (request.subKind == 0 && LayoutByCode(line5).rollPaper) {
+        prompts().info(QStringLiteral("ไม่มีเอกสารชุด สำหรับแบบพิมพ์นี้..."));
+        return false;
+    }
+    return PrintByLayoutChoice(request, line5, haveVat);
 }
