@@ -53,3 +53,8 @@ QString BillInHand::TempDocumentNumber()
     QRandomGenerator random(QRandomGenerator::global()->generate());
     return DocumentNumbers::tempNumber(random);
 }
+
+PrintRequest BillInHand::printRequest(int kind, int subKind, PrintAction action) const
+{
+    return PrintRequest::handOver(m_currentDocNo, kind, subKind, m_hasDoc ? m_header.accessoryNo : QString(), action);
+}

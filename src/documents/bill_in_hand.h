@@ -2,6 +2,7 @@
 #include "common/document_totals.h"
 #include "documents/document_store.h"
 #include "documents/totals_panel.h"
+#include "layouts/print_request.h"
 
 #include <QComboBox>
 #include <QSqlQueryModel>
@@ -21,6 +22,8 @@ public:
     const DocumentTotals &totals() const { return m_totals; }
     int billCount() const { return m_billList->rowCount(); }
     int billRow() const { return m_billRow; }
+    // A print of the bill shown, handed over to the layouts.
+    PrintRequest printRequest(int kind, int subKind, PrintAction action) const;
 
 protected:
     // The row of the list shown, within the list (-1 for an empty one).

@@ -8,9 +8,7 @@ namespace {
 void printShownBill(const Tmobile &w, int subKind)
 {
     const SystemSettings &s = w.settings();
-    const QString room = w.hasDocument() ? w.header().accessoryNo : QString();
-    const PrintRequest request = PrintRequest::handOver(w.currentDocumentNumber(), w.kind(), subKind, room,
-                                                        PrintActionFor(s.text(QStringLiteral("VIEW1"))));
+    const PrintRequest request = w.printRequest(w.kind(), subKind, PrintActionFor(s.text(QStringLiteral("VIEW1"))));
     PrintSalesDocument(request, s.text(QStringLiteral("LINE5")), s.text(QStringLiteral("HAVE_VAT")));
 }
 } // namespace

@@ -14,7 +14,6 @@
 #include "documents/header_boxes.h"
 #include "documents/supervisor_panel.h"
 #include "documents/totals_panel.h"
-#include "layouts/print_request.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -244,7 +243,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    PrintRequest printRequest(int kind, int subKind, PrintAction action) const;
     bool lineEvent(QObject *watched, QEvent *event);
     void buildToolBar();
     void buildMainPage();

@@ -22,11 +22,6 @@ void printByLayoutChoice(const PrintRequest &request, const SystemSettings &s)
 
 } // namespace
 
-PrintRequest Twork::printRequest(int kind, int subKind, PrintAction action) const
-{
-    return PrintRequest::handOver(m_currentDocNo, kind, subKind, m_hasDoc ? m_header.accessoryNo : QString(), action);
-}
-
 void Twork::SpeedButton9Click()
 {
     if (m_kind >= 1 && m_kind <= 4) {
