@@ -4,6 +4,12 @@
 #include "platform/db.h"
 #include "platform/prompts.h"
 
+void DocumentSettings::takeSessionDocument()
+{
+    m_entryMode = App.DocEntryMode;
+    m_kind = App.DocKind;
+}
+
 void DocumentSettings::readDocumentSettings(const Db &db)
 {
     try {

@@ -19,6 +19,8 @@ public:
     const PriceThresholds &thresholds() const { return m_thresholds; }
 
 protected:
+    // The entry mode and the kind the session asks the window for.
+    void takeSessionDocument();
     // The settings, prefixes and price breaks, the VAT computation and the
     // name the session gives a room; a failed read is shown.
     void readDocumentSettings(const Db &db);

@@ -38,14 +38,12 @@ void Tmobile::FormActivate()
 {
     WaitCursor wait;
     startOnMainPage(this);
-    m_entryMode = App.DocEntryMode;
-    Panel20->hide();
+    takeSessionDocument();
+    closeSupervisorPanel();
     LockHeaderBoxes();
 
-    m_kind = App.DocKind;
     DocMode = kNormal;
     SetMode();
-    m_supervisorUnlock = false;
     LineMode = kNormal;
     Panel8->hide();
     m_codeBoxVisited = false;

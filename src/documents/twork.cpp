@@ -40,14 +40,12 @@ void Twork::FormActivate()
 {
     WaitCursor wait;
     startOnMainPage(this);
-    m_entryMode = App.DocEntryMode;
+    takeSessionDocument();
     const bool newBills = m_entryMode == QLatin1String("1");
-    Panel20->hide();
+    closeSupervisorPanel();
     LockHeaderBoxes();
 
-    m_kind = App.DocKind;
     SetMode(kNormal);
-    m_supervisorUnlock = false;
 
     readDocumentSettings(Database1);
     Label63->setText(QStringLiteral("เลข") + App.AccessoryName);
