@@ -277,7 +277,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-
     void buildToolBar();
     void buildMainPage();
     void buildSearchPage();
