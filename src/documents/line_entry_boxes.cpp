@@ -72,16 +72,17 @@ void LineEntryBoxes::showSearchCaption()
     codeLabel->setText(searchByName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
 }
 
-void LineEntryBoxes::readPickList(const Db &db, const QString &select, const QString &codeColumn, const QString &nameColumn)
+bool LineEntryBoxes::readPickList(const Db &db, const QString &select, const QString &codeColumn, const QString &nameColumn)
 {
     try {
         list_part->setRows(db.rows(select + QStringLiteral(" ORDER BY ") + (searchByName() ? nameColumn : codeColumn)));
     } catch (const DbError &e) {
         prompts().error(e.message());
-        return;
+        return false;
     }
     if (list_part->rowCount() > 0)
         DBGrid3->setCurrentIndex(list_part->index(0, 0));
+    return true;
 }
 
 int LineEntryBoxes::locateInPickList(const QString &text)

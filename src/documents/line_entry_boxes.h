@@ -73,8 +73,9 @@ struct LineEntryBoxes {
     void showSearchCaption();
     // Reads the list whole (codes and names, select naming them pro_no and
     // pro_name), ordered by codeColumn or, when searching by name, by
-    // nameColumn, and puts it on its first row. A failed read is shown.
-    void readPickList(const Db &db, const QString &select, const QString &codeColumn, const QString &nameColumn);
+    // nameColumn, and puts it on its first row. A failed read is shown
+    // (false).
+    bool readPickList(const Db &db, const QString &select, const QString &codeColumn, const QString &nameColumn);
     // Puts the list on the row of text: by code the code that matches
     // without regard to case, by name the first name that begins with it,
     // case counting. -1 (the list staying where it is) when none does.
