@@ -111,6 +111,20 @@ QString LineEntryBoxes::pickShown(int row) const
 
 // --- the item
 
+bool LineEntryBoxes::readItemRow(const Db &db, const QString &select, const QString &param, const QString &code, QSqlRecord &item)
+{
+    try {
+        QSqlQuery q = db.exec(select, {{param, code}});
+        if (!q.next())
+            return false;
+        item = q.record();
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return false;
+    }
+    return true;
+}
+
 void LineEntryBoxes::showStockMarker(const QString &cutStock)
 {
     paint(Shape4, cutStock != QLatin1String("0") ? QColor(Qt::blue) : QColor(Qt::white));

@@ -88,6 +88,10 @@ struct LineEntryBoxes {
 
     // --- the item
 
+    // The first row of select, code bound as param, into item; false when
+    // there is none or the read failed (shown).
+    static bool readItemRow(const Db &db, const QString &select, const QString &param, const QString &code, QSqlRecord &item);
+
     // Blue for an item whose stock is tracked (its cut_stock not "0"), white
     // for one that is not.
     void showStockMarker(const QString &cutStock);

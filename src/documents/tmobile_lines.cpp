@@ -130,17 +130,8 @@ void Tmobile::rebuildPickList()
 bool Tmobile::readItem(const QString &code)
 {
     const QString table = lineKind() == kUtilityLine ? QStringLiteral("public") : QStringLiteral("product");
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT * FROM %1 WHERE pro_no = :no LIMIT 1").arg(table),
-                                     {{QStringLiteral(":no"), code}});
-        if (!q.next())
-            return false;
-        m_item = q.record();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+    return readItemRow(Database1, QStringLiteral("SELECT * FROM %1 WHERE pro_no = :no LIMIT 1").arg(table), QStringLiteral(":no"), code,
+                       m_item);
 }
 
 // The item last read becomes the line's item. A stored line changed to its

@@ -209,17 +209,8 @@ void Twork::MaskEdit1Enter()
 
 bool Twork::readProduct(const QString &code)
 {
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT * FROM product WHERE pro_no = :mmpro_no"),
-                                     {{QStringLiteral(":mmpro_no"), code}});
-        if (!q.next())
-            return false;
-        m_product = q.record();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+    return readItemRow(Database1, QStringLiteral("SELECT * FROM product WHERE pro_no = :mmpro_no"), QStringLiteral(":mmpro_no"), code,
+                       m_product);
 }
 
 void Twork::showStockState(const QString &cutStock)
