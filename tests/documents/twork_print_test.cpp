@@ -213,21 +213,18 @@ TEST_F(WorkPrintTest, OneRunOpenNewBillCashCloseAndPrint)
     // The printed page holds both lines and the totals.
     ASSERT_EQ(sink.jobCount(), 1);
     EXPECT_EQ(sink.mode(0), report::PrintMode::Print);
-    const report::Page &page = sink.lastModel().pages.at(0);
-    QStringList codes, names, quantities;
-    for (const report::PageItem *it : page.findAll("code"))
-        codes << it->text;
-    for (const report::PageItem *it : page.findAll("name"))
-        names << it->text;
-    for (const report::PageItem *it : page.findAll("qty"))
-        quantities << it->text;
-    EXPECT_EQ(codes, (QStringList{"P01", "S01"}));
-    EXPECT_EQ(names, (QStringList{"น้ำดื่ม", "ค่าบริการ"}));
-    EXPECT_EQ(quantities, (QStringList{"2.00", "1.00"}));
-    ASSERT_NE(page.find("grandTotal"), nullptr);
-    EXPECT_EQ(page.find("grandTotal")->text, QStringLiteral("120.00"));
-    ASSERT_NE(page.find("sum"), nullptr);
-    EXPECT_EQ(page.find("sum")->text, QStringLiteral("120.00"));
+    const report::PageModel &m = sink.lastModel();
+    const auto texts = [&m](const char *name) {
+        QStringList out;
+        for (const report::PageItem *it : m.findAll(QLatin1String(name)))
+            out << it->text;
+        return out;
+    };
+    EXPECT_EQ(texts("code"), (QStringList{"P01", "S01"}));
+    EXPECT_EQ(texts("name"), (QStringList{"น้ำดื่ม", "ค่าบริการ"}));
+    EXPECT_EQ(texts("qty"), (QStringList{"2.00", "1.00"}));
+    EXPECT_EQ(m.textOf("sum"), QStringLiteral("120.00"));
+    EXPECT_EQ(m.textOf("grandTotal"), QStringLiteral("120.00"));
 }
 
 } // namespace

@@ -387,17 +387,16 @@ TEST_F(WorkLinesTest, TheProductPictureIsFoundCaseBlindElseTempJpgWithItsLabel)
 
 namespace {
 
-// Sets the document kind the work window reads at its first activation,
-// as the command of another kind would.
-class KindAtActivation : public QObject {
+// Sets the document kind the work window reads at its first activation as
+// well, as the command of another kind would.
+class KindAtActivation : public EntryModeAtActivation {
 public:
-    explicit KindAtActivation(int kind) : m_kind(kind) { qApp->installEventFilter(this); }
-    ~KindAtActivation() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *) override
+    KindAtActivation(const char *entryMode, int kind) : EntryModeAtActivation(QLatin1String(entryMode)), m_kind(kind) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (qobject_cast<Twork *>(watched))
             App.DocKind = m_kind;
-        return false;
+        return EntryModeAtActivation::eventFilter(watched, event);
     }
 
 private:
@@ -427,7 +426,7 @@ TEST_F(WorkLinesTest, TheLineCaptionsFollowTheKind)
     for (int kind = 1; kind <= 8; ++kind) {
         SCOPED_TRACE(kind);
         closeMainWindow();
-        KindAtActivation atActivation{kind};
+        KindAtActivation atActivation{"0", kind};
         Twork *w = openWork("0");
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->kind(), kind);
