@@ -16,20 +16,28 @@ const QString kNotEnough = QStringLiteral("จำนวนไม่พอ...");
 
 } // namespace
 
-void LineEntryBoxes::makeLineEntryBoxes(QObject *owner, QWidget *parent)
+void LineEntryBoxes::makeLinePanel(QWidget *parent)
 {
     Panel8 = new QGroupBox(parent);
     Panel8->setObjectName(QStringLiteral("Panel8"));
+    Panel8->hide();
+}
+
+void LineEntryBoxes::makeLineEntryBoxes(QObject *owner)
+{
     RadioGroup1 = makeRadioGroup(QStringLiteral("ค้นหาโดย"), QStringLiteral("RadioGroup1"),
                                  {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")}, searchByChoice, Panel8);
     setChoice(searchByChoice, 0);
+    Shape4 = new QFrame(Panel8);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setFixedSize(16, 16);
+    Shape4->setFrameShape(QFrame::Box);
+    paint(Shape4, Qt::white);
     codeLabel = makeLabel(QStringLiteral("รหัสสินค้า "), QStringLiteral("codeLabel"), Panel8);
     MaskEdit1 = makeBox(QStringLiteral("MaskEdit1"), Panel8);
-    list_part = new RecordTableModel({{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), {}},
-                                      {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), {}}},
-                                     owner);
-    DBGrid3 = makeListGrid(QStringLiteral("DBGrid3"), list_part, Panel8);
     Edit8 = makeBox(QStringLiteral("Edit8"), Panel8);
+    Label15 = makeLabel(QStringLiteral("คงเหลือ : "), QStringLiteral("Label15"), Panel8);
+    Edit1 = makeBox(QStringLiteral("Edit1"), Panel8);
     qtyLabel = makeLabel(QStringLiteral("จำนวนขาย"), QStringLiteral("qtyLabel"), Panel8);
     Edit5 = makeBox(QStringLiteral("Edit5"), Panel8);
     Edit7 = makeBox(QStringLiteral("Edit7"), Panel8);
@@ -40,13 +48,14 @@ void LineEntryBoxes::makeLineEntryBoxes(QObject *owner, QWidget *parent)
     DBEdit17 = makeBox(QStringLiteral("DBEdit17"), Panel8);
     DBEdit17->setMaxLength(40);
     DBEdit19 = makeBox(QStringLiteral("DBEdit19"), Panel8);
-    Edit1 = makeBox(QStringLiteral("Edit1"), Panel8);
-    Label15 = makeLabel(QStringLiteral("คงเหลือ : "), QStringLiteral("Label15"), Panel8);
-    Shape4 = new QFrame(Panel8);
-    Shape4->setObjectName(QStringLiteral("Shape4"));
-    Shape4->setFixedSize(16, 16);
-    Shape4->setFrameShape(QFrame::Box);
-    paint(Shape4, Qt::white);
+    list_part = new RecordTableModel({{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), {}},
+                                      {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), {}}},
+                                     owner);
+    DBGrid3 = makeListGrid(QStringLiteral("DBGrid3"), list_part, Panel8);
+}
+
+void LineEntryBoxes::makeLineEntryButtons(QObject *owner)
+{
     Button2 = makeButton(QStringLiteral("ตกลง"), QStringLiteral("Button2"), Panel8);
     Button1 = makeButton(QStringLiteral("จบ/ย&กเลิก"), QStringLiteral("Button1"), Panel8);
     Button11 = makeButton(QStringLiteral("Refresh"), QStringLiteral("Button11"), Panel8);
@@ -56,7 +65,6 @@ void LineEntryBoxes::makeLineEntryBoxes(QObject *owner, QWidget *parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
     Timer2->setSingleShot(true);
-    Panel8->hide();
 
     const std::pair<QLineEdit *, QWidget *> chain[] = {{Edit7, Edit10}, {Edit10, Edit6}, {Edit6, Button2}};
     for (const auto &[from, to] : chain)

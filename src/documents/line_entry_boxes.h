@@ -48,9 +48,13 @@ struct LineEntryBoxes {
     QLabel *Panel19 = nullptr;            // saved notice
     QTimer *Timer2 = nullptr;
 
-    // The panel and its boxes under their component names, inside parent;
-    // the owner keeps the timer. Enter walks unit, price, discount, "ตกลง".
-    void makeLineEntryBoxes(QObject *owner, QWidget *parent);
+    // The panel, hidden, inside parent; then its boxes and its buttons under
+    // their component names, in the order Tab walks them (a window puts its
+    // own widgets before, between or after them). The owner keeps the list
+    // and the timer. Enter walks unit, price, discount, "ตกลง".
+    void makeLinePanel(QWidget *parent);
+    void makeLineEntryBoxes(QObject *owner);
+    void makeLineEntryButtons(QObject *owner);
 
     // The handlers both windows have under the same names.
     template <class W> void connectLineEntry(W *w)

@@ -75,13 +75,14 @@ void Tmobile::configureLineGrid()
 
 void Tmobile::buildLinePanel()
 {
-    makeLineEntryBoxes(this, TabSheet1);
+    makeLinePanel(TabSheet1);
     auto *g = new QGridLayout(Panel8);
 
     RadioGroup5 = makeRadioGroup(QStringLiteral("  ปรเภท  "), QStringLiteral("RadioGroup5"),
                                  {QStringLiteral("ห้องพัก"), QStringLiteral("สาธารณูปโภค"), QStringLiteral("สินค้า-บริการ")},
                                  lineKindChoice, Panel8);
     setChoice(lineKindChoice, 2);
+    makeLineEntryBoxes(this);
     Edit8->setReadOnly(true);
     // The quantity available shows once the code box has had the focus.
     Edit1->hide();
@@ -93,6 +94,7 @@ void Tmobile::buildLinePanel()
     linePages->setObjectName(QStringLiteral("linePages"));
     linePages->tabBar()->hide();
     buildLinePages(linePages);
+    makeLineEntryButtons(this);
 
     g->addWidget(RadioGroup5, 0, 0, 3, 1);
     g->addWidget(RadioGroup1, 0, 1, 2, 1);

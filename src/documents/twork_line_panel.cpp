@@ -30,7 +30,8 @@ bool salesKind(int kind) { return kind <= 2 || kind >= 7; }
 
 void Twork::buildLinePanel()
 {
-    makeLineEntryBoxes(this, TabSheet1);
+    makeLinePanel(TabSheet1);
+    makeLineEntryBoxes(this);
     auto *g = new QGridLayout(Panel8);
     Edit1->setReadOnly(true);
     serialLabel = makeLabel(QStringLiteral("หมายเลข / SN"), QStringLiteral("serialLabel"), Panel8);
@@ -40,6 +41,7 @@ void Twork::buildLinePanel()
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
     Button21 = makeButton(QStringLiteral("ห้องพัก"), QStringLiteral("Button21"), Panel8);
     Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
+    makeLineEntryButtons(this);
 
     g->addWidget(codeLabel, 0, 0);
     g->addWidget(MaskEdit1, 0, 1);
