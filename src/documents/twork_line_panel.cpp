@@ -345,8 +345,8 @@ void Twork::Button2Click()
     // the stock is tested against stays.
     if (!lineChecksPass(m_kind <= 2, m_line.cutStock, m_onHand, true))
         return;
-    // A code that found no product leaves the line without one.
-    if (m_line.proNo.isEmpty())
+    // A code that found no product leaves a new line without one.
+    if (LineMode == kAdd && m_line.proNo.isEmpty())
         return;
     // A refused or failed save keeps the panel with the line typed.
     if (!saveLine())
