@@ -102,6 +102,24 @@ bool writeTotalsIn(const Db &db, const QString &invNo, int kind, const QString &
 
 QString param(const char *column) { return QLatin1Char(':') + QLatin1String(column); }
 
+// The stock test of a line save, read inside its transaction.
+bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
+{
+    if (row.cutStock == kNotTracked || setup.stockCheck == LineSetup::StockCheck::None)
+        return true;
+    if (setup.stockCheck == LineSetup::StockCheck::Sale)
+        return row.qty <= AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable);
+    if (row.autoId == 0)
+        return true;
+    // What the stored line held of this item; another item's line gives
+    // nothing back of it.
+    QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty FROM %1 WHERE auto = :auto").arg(setup.lineTable),
+                            {{QStringLiteral(":auto"), row.autoId}});
+    const double earlier = own.next() && own.value(0).toString() == row.proNo ? own.value(1).toDouble() : 0;
+    own.finish();
+    return row.qty >= earlier - AvailableForLine(db, row.proType, row.proNo, row.cutStock, 0, setup.lineTable);
+}
+
 template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h, QStringList &names, QVariantMap &params)
 {
     for (const Column &c : columns) {
@@ -364,8 +382,7 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
 
     LineResult result;
     Transaction tx(db);
-    if (setup.checkStock && row.cutStock != kNotTracked
-        && row.qty > AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable)) {
+    if (!stockAllows(db, row, setup)) {
         result.outcome = Outcome::NotEnoughStock;
         return result;
     }

@@ -141,16 +141,21 @@ struct LineSetup {
     // the stored earn, s_price, fg_bill and p_bill; stk_post as given; the
     // totals take no deposit.
     bool workLines = false;
-    // Whether the line is tested against the stock on hand.
-    bool checkStock = true;
+    // How the line is tested against the stock on hand of a tracked item:
+    // a sale may take no more than there is; a changed purchase line may
+    // not take back more than there is (a new one always passes).
+    enum class StockCheck { None, Sale, Purchase };
+    StockCheck stockCheck = StockCheck::Sale;
 };
 
 // Stores a line of a bill of kind 1 or 2 (a new one when autoId is 0, else
 // the stored line autoId, keeping its inv_no) with its net, tax and total
 // under vatPricing (TYPE_VAT), posted as a sale (stk_post 1), and writes the
 // header's new totals, all in one transaction. An item that is not
-// "cut_stock 0" is tested against AvailableForLine inside the transaction:
-// NotEnoughStock writes nothing. Missing when the bill or the changed line
+// "cut_stock 0" is tested by setup's stock check inside the transaction
+// (a sale against AvailableForLine; a changed purchase line's new quantity
+// not below its stored one less the stock on hand): NotEnoughStock writes
+// nothing. Missing when the bill or the changed line
 // is gone. Throws DbError (a lock held too long): nothing is then written.
 LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing, const LineSetup &setup = {});
 

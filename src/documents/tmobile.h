@@ -12,6 +12,7 @@
 #include "documents/document_tool_bar.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
+#include "documents/line_entry_boxes.h"
 #include "documents/supervisor_panel.h"
 #include "documents/totals_panel.h"
 
@@ -41,7 +42,7 @@ class ThaiDateEdit;
 // existing ones ("0").
 class Tmobile : public ChildWindow, public PartnerReceiver, public DocumentSettings, public BillInHand,
                 public DocumentPages, public DocumentToolBar, public HeaderBoxes, public SupervisorPanel,
-                public TotalsPanel {
+                public TotalsPanel, public LineEntryBoxes {
     Q_OBJECT
 public:
     explicit Tmobile(QWidget *parent = nullptr);
@@ -91,29 +92,10 @@ public:
     QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
     // The totals row is shared.
 
-    // Line-entry panel.
-    QGroupBox *Panel8 = nullptr;
+    // Line-entry panel (the shared boxes are in LineEntryBoxes).
     QGroupBox *RadioGroup5 = nullptr;     // line kind
     QButtonGroup *lineKindChoice = nullptr;
-    QGroupBox *RadioGroup1 = nullptr;     // search by code or name
-    QButtonGroup *searchByChoice = nullptr;
-    QLabel *codeLabel = nullptr;
-    QLineEdit *MaskEdit1 = nullptr;       // code box
-    QTableView *DBGrid3 = nullptr;        // picker list
-    QSqlQueryModel *list_part = nullptr;
-    QLineEdit *Edit8 = nullptr;           // item name
-    QLabel *qtyLabel = nullptr;
-    QLineEdit *Edit5 = nullptr;           // quantity
-    QLineEdit *Edit7 = nullptr;           // unit
-    QLabel *priceLabel = nullptr;
-    QLineEdit *Edit10 = nullptr;          // unit price
-    QLineEdit *Edit6 = nullptr;           // discount percent
     QLabel *detailLabel = nullptr;
-    QLineEdit *DBEdit17 = nullptr;        // detail
-    QLineEdit *DBEdit19 = nullptr;        // warranty term, hidden
-    QLineEdit *Edit1 = nullptr;           // quantity available
-    QLabel *Label15 = nullptr;            // "คงเหลือ : "
-    QFrame *Shape4 = nullptr;             // stock marker
     QTabWidget *linePages = nullptr;
     QWidget *tab_room = nullptr;
     QWidget *tab_pub = nullptr;
@@ -123,11 +105,6 @@ public:
     QPushButton *Button14 = nullptr;      // "คำนวณจำนวน"
     QPushButton *Button21 = nullptr;      // "บันทึกต่อท้าย"
     QPushButton *Button29 = nullptr;      // "บันทึกทับ"
-    QPushButton *Button2 = nullptr;       // "ตกลง"
-    QPushButton *Button1 = nullptr;       // "จบ/ย&กเลิก"
-    QPushButton *Button11 = nullptr;      // "Refresh"
-    QLabel *Panel19 = nullptr;            // saved notice
-    QTimer *Timer2 = nullptr;
 
     // Payment page.
     QLineEdit *Edit22 = nullptr;          // amount
@@ -286,11 +263,8 @@ private:
     void buildPaymentPage();
     void configureLineGrid();
     void rebuildPickList();
-    void locateInPickList(const QString &text);
     bool readItem(const QString &code);
     void takeItem(bool fromList);
-    void showAvailable();
-    void showStockMarker(const QString &cutStock);
     void fillLineBoxes();
     void closeLineEntry();
     void setLineCommandsEnabled(bool on);
@@ -301,9 +275,7 @@ private:
     void showMeterQuantity();
     bool lineEvent(QObject *watched, QEvent *event);
     void restorePaymentChoice();
-    void applyLevelPrice();
     int lineKind() const;
-    bool searchByName() const;
     void showKindCaptions();
     void fillSalesBox();
     QString roomFilter() const;

@@ -75,62 +75,26 @@ void Tmobile::configureLineGrid()
 
 void Tmobile::buildLinePanel()
 {
-    Panel8 = new QGroupBox(TabSheet1);
-    Panel8->setObjectName(QStringLiteral("Panel8"));
+    makeLinePanel(TabSheet1);
     auto *g = new QGridLayout(Panel8);
 
     RadioGroup5 = makeRadioGroup(QStringLiteral("  ปรเภท  "), QStringLiteral("RadioGroup5"),
                                  {QStringLiteral("ห้องพัก"), QStringLiteral("สาธารณูปโภค"), QStringLiteral("สินค้า-บริการ")},
                                  lineKindChoice, Panel8);
     setChoice(lineKindChoice, 2);
-    RadioGroup1 = makeRadioGroup(QStringLiteral("ค้นหาโดย"), QStringLiteral("RadioGroup1"),
-                                 {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")}, searchByChoice, Panel8);
-    setChoice(searchByChoice, 0);
-    Shape4 = new QFrame(Panel8);
-    Shape4->setObjectName(QStringLiteral("Shape4"));
-    Shape4->setFixedSize(16, 16);
-    Shape4->setFrameShape(QFrame::Box);
-    paint(Shape4, Qt::white);
-
-    codeLabel = makeLabel(QStringLiteral("รหัสสินค้า "), QStringLiteral("codeLabel"), Panel8);
-    MaskEdit1 = makeBox(QStringLiteral("MaskEdit1"), Panel8);
-    Edit8 = makeBox(QStringLiteral("Edit8"), Panel8);
+    makeLineEntryBoxes(this);
     Edit8->setReadOnly(true);
-    Label15 = makeLabel(QStringLiteral("คงเหลือ : "), QStringLiteral("Label15"), Panel8);
-    Edit1 = makeBox(QStringLiteral("Edit1"), Panel8);
     // The quantity available shows once the code box has had the focus.
     Edit1->hide();
     Label15->hide();
-    qtyLabel = makeLabel(QStringLiteral("จำนวนขาย"), QStringLiteral("qtyLabel"), Panel8);
-    Edit5 = makeBox(QStringLiteral("Edit5"), Panel8);
-    Edit7 = makeBox(QStringLiteral("Edit7"), Panel8);
-    Edit7->setMaxLength(10);
-    priceLabel = makeLabel(QStringLiteral("ราคาขาย"), QStringLiteral("priceLabel"), Panel8);
-    Edit10 = makeBox(QStringLiteral("Edit10"), Panel8);
-    Edit6 = makeBox(QStringLiteral("Edit6"), Panel8);
     detailLabel = makeLabel(QStringLiteral("รายละเอียด"), QStringLiteral("detailLabel"), Panel8);
-    DBEdit17 = makeBox(QStringLiteral("DBEdit17"), Panel8);
-    DBEdit17->setMaxLength(40);
-    DBEdit19 = makeBox(QStringLiteral("DBEdit19"), Panel8);
     DBEdit19->hide();
-
-    list_part = new QSqlQueryModel(this);
-    DBGrid3 = makeGrid(QStringLiteral("DBGrid3"), list_part, Panel8);
 
     linePages = new QTabWidget(Panel8);
     linePages->setObjectName(QStringLiteral("linePages"));
     linePages->tabBar()->hide();
     buildLinePages(linePages);
-
-    Button2 = makeButton(QStringLiteral("ตกลง"), QStringLiteral("Button2"), Panel8);
-    Button1 = makeButton(QStringLiteral("จบ/ย&กเลิก"), QStringLiteral("Button1"), Panel8);
-    Button11 = makeButton(QStringLiteral("Refresh"), QStringLiteral("Button11"), Panel8);
-    Panel19 = makeLabel(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."), QStringLiteral("Panel19"), Panel8);
-    Panel19->hide();
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(500);
-    Timer2->setSingleShot(true);
+    makeLineEntryButtons(this);
 
     g->addWidget(RadioGroup5, 0, 0, 3, 1);
     g->addWidget(RadioGroup1, 0, 1, 2, 1);
@@ -158,30 +122,20 @@ void Tmobile::buildLinePanel()
         bar->addWidget(w);
     bar->addStretch();
     g->addLayout(bar, 4, 0, 1, 7);
-    Panel8->hide();
 
     auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout());
     page->insertWidget(page->indexOf(lineCommands) + 1, Panel8);
 
-    connect(Button2, &QPushButton::clicked, this, &Tmobile::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &Tmobile::Button1Click);
-    connect(Button11, &QPushButton::clicked, this, &Tmobile::Button11Click);
+    connectLineEntry(this);
     connect(BitBtn1, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
-    connect(Timer2, &QTimer::timeout, this, &Tmobile::Timer2Timer);
     connect(lineKindChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup5Click(); });
-    connect(searchByChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
     connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid3CellClick(); });
-    for (QObject *o : std::initializer_list<QObject *>{MaskEdit1, Edit5, Edit23, Edit24, DBGrid3})
+    for (QObject *o : std::initializer_list<QObject *>{Edit23, Edit24})
         o->installEventFilter(this);
 
-    // The Enter chain of the panel.
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tmobile::MaskEdit1KeyPress);
-    connect(Edit5, &QLineEdit::returnPressed, this, &Tmobile::Edit5KeyPress);
-    const std::pair<QLineEdit *, QWidget *> chain[] = {{Edit7, Edit10}, {Edit10, Edit6}, {Edit6, Button2}};
-    for (const auto &[from, to] : chain)
-        connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+    // The rest of the Enter chain of the panel.
     connect(DBEdit17, &QLineEdit::returnPressed, this, [this] {
         if (lineKind() == 0)
             Button2->setFocus();

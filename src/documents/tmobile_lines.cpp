@@ -3,13 +3,12 @@
 #include "common/kelufunc.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
-#include "platform/model_search.h"
+#include "platform/record_table_model.h"
 #include "platform/prompts.h"
 #include "registers/navigator.h"
 #include "registers/register_boxes.h"
 
 #include <QKeyEvent>
-#include <QSqlError>
 
 // The lines of the bill shown: the entry panel, the item picked for a line,
 // its price level and stock, and the line save and delete.
@@ -18,13 +17,11 @@ using namespace MobileParts;
 
 namespace {
 
-const QString kNotEnough = QStringLiteral("จำนวนไม่พอ...");
 enum LineKind { kRoomLine = 0, kUtilityLine = 1, kGoodsLine = 2 };
 
 } // namespace
 
 int Tmobile::lineKind() const { return qBound(0, lineKindChoice->checkedId(), 2); }
-bool Tmobile::searchByName() const { return searchByChoice->checkedId() == 1; }
 
 // --- opening and closing the panel
 
@@ -115,67 +112,26 @@ void Tmobile::setLineKind(int kind)
     showLinePage(kind);
 }
 
-int Tmobile::selectedLine() const
-{
-    const int row = DBGrid2->currentIndex().row();
-    return row >= 0 && row < Table4->rowCount() ? row : 0;
-}
+int Tmobile::selectedLine() const { return selectedRow(DBGrid2, Table4->rowCount()); }
 
 // --- the picker list and the item
 
 void Tmobile::rebuildPickList()
 {
-    static const char *const kSources[] = {
-        "SELECT accessory_no AS pro_no, accessory_name AS pro_name FROM accessory",
-        "SELECT pro_no, pro_name FROM public",
-        "SELECT pro_no, pro_name FROM product",
+    static const char *const kSources[][3] = {
+        {"SELECT accessory_no AS pro_no, accessory_name AS pro_name FROM accessory", "accessory_no", "accessory_name"},
+        {"SELECT pro_no, pro_name FROM public", "pro_no", "pro_name"},
+        {"SELECT pro_no, pro_name FROM product", "pro_no", "pro_name"},
     };
-    const int kind = lineKind();
-    const char *order = searchByName() ? (kind == kRoomLine ? " ORDER BY accessory_name" : " ORDER BY pro_name")
-                                       : (kind == kRoomLine ? " ORDER BY accessory_no" : " ORDER BY pro_no");
-    QSqlQuery q(Database1.handle());
-    if (!q.exec(QLatin1String(kSources[kind]) + QLatin1String(order))) {
-        prompts().error(q.lastError().text());
-        return;
-    }
-    list_part->setQuery(std::move(q));
-    while (list_part->canFetchMore())
-        list_part->fetchMore();
-    list_part->setHeaderData(0, Qt::Horizontal, QStringLiteral("รหัสสินค้า"));
-    list_part->setHeaderData(1, Qt::Horizontal, QStringLiteral("ชื่อสินค้า"));
-    if (list_part->rowCount() > 0)
-        DBGrid3->setCurrentIndex(list_part->index(0, 0));
-}
-
-// By code an exact match without regard to case, by name the first name that
-// begins with the text; with no match the list stays where it is.
-void Tmobile::locateInPickList(const QString &text)
-{
-    int row = -1;
-    if (searchByName()) {
-        row = FirstRowStartingWith(list_part, 1, text);
-    } else {
-        const QModelIndexList hits = list_part->match(list_part->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchFixedString);
-        row = hits.isEmpty() ? -1 : hits.first().row();
-    }
-    if (row >= 0)
-        DBGrid3->setCurrentIndex(list_part->index(row, searchByName() ? 1 : 0));
+    const char *const *source = kSources[lineKind()];
+    readPickList(Database1, QLatin1String(source[0]), QLatin1String(source[1]), QLatin1String(source[2]));
 }
 
 bool Tmobile::readItem(const QString &code)
 {
     const QString table = lineKind() == kUtilityLine ? QStringLiteral("public") : QStringLiteral("product");
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT * FROM %1 WHERE pro_no = :no LIMIT 1").arg(table),
-                                     {{QStringLiteral(":no"), code}});
-        if (!q.next())
-            return false;
-        m_item = q.record();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+    return readItemRow(Database1, QStringLiteral("SELECT * FROM %1 WHERE pro_no = :no LIMIT 1").arg(table), QStringLiteral(":no"), code,
+                       m_item);
 }
 
 // The item last read becomes the line's item. A stored line changed to its
@@ -202,7 +158,7 @@ void Tmobile::takeItem(bool fromList)
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
-    showAvailable();
+    showAvailable(LineAvailableQty);
     Edit8->setText(m_line.proName);
     Edit5->setText(editText(m_line.qty));
     setStoredText(Edit7, m_line.unit);
@@ -213,23 +169,12 @@ void Tmobile::takeItem(bool fromList)
     DBEdit19->setText(v("warn_term").toString());
 }
 
-void Tmobile::showAvailable()
-{
-    Edit1->setText(editText(LineAvailableQty));
-    Label15->setText(QStringLiteral("คงเหลือ : ") + editText(LineAvailableQty));
-}
-
-void Tmobile::showStockMarker(const QString &cutStock)
-{
-    paint(Shape4, cutStock != QLatin1String("0") ? QColor(Qt::blue) : QColor(Qt::white));
-}
-
 void Tmobile::PickListItem()
 {
     const int row = DBGrid3->currentIndex().row();
     if (lineKind() == kRoomLine || row < 0)
         return;
-    if (readItem(list_part->index(row, 0).data().toString()))
+    if (readItem(pickCode(row)))
         takeItem(true);
 }
 
@@ -246,12 +191,13 @@ void Tmobile::MaskEdit1KeyPress()
     const QString text = MaskEdit1->text();
     if (lineKind() == kRoomLine || text.isEmpty())
         return;
+    // With no match the list's current row is taken.
     locateInPickList(text);
     const int row = DBGrid3->currentIndex().row();
     if (row < 0)
         return;
-    setStoredText(MaskEdit1, list_part->index(row, searchByName() ? 1 : 0).data().toString());
-    if (readItem(list_part->index(row, 0).data().toString()))
+    setStoredText(MaskEdit1, pickShown(row));
+    if (readItem(pickCode(row)))
         takeItem(false);
     Edit5->setFocus();
 }
@@ -266,7 +212,7 @@ void Tmobile::MaskEdit1Enter()
 
 void Tmobile::RadioGroup1Click()
 {
-    codeLabel->setText(searchByName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
+    showSearchCaption();
     rebuildPickList();
     MaskEdit1->setFocus();
 }
@@ -275,28 +221,18 @@ void Tmobile::Button11Click() { rebuildPickList(); }
 
 // --- price level
 
-QString Tmobile::LevelPrice(const QString &qtyText) const
-{
-    const std::optional<double> p = PriceLevel(LevelPrices::fromRecord(m_item), m_thresholds, qtyText.trimmed().toDouble());
-    return p ? editText(*p) : QString();
-}
-
-void Tmobile::applyLevelPrice()
-{
-    if (lineKind() == kGoodsLine && (m_kind == 1 || m_kind == 2) && !MaskEdit1->text().isEmpty())
-        Edit10->setText(LevelPrice(Edit5->text()));
-}
+QString Tmobile::LevelPrice(const QString &qtyText) const { return levelPrice(m_item, m_thresholds, qtyText); }
 
 void Tmobile::Edit5KeyPress()
 {
-    applyLevelPrice();
+    Edit5Exit();
     if (m_codeBoxVisited)
         Edit10->setFocus();
     else
         Edit7->setFocus();
 }
 
-void Tmobile::Edit5Exit() { applyLevelPrice(); }
+void Tmobile::Edit5Exit() { applyLevelPrice(m_item, m_thresholds, lineKind() == kGoodsLine && (m_kind == 1 || m_kind == 2)); }
 
 // --- add, change, save, delete
 
@@ -337,7 +273,7 @@ void Tmobile::BitBtn3Click()
             prompts().error(e.message());
         }
     }
-    showAvailable();
+    showAvailable(LineAvailableQty);
     showStockMarker(m_line.cutStock);
     setStoredText(MaskEdit1, searchByName() && m_line.proType != kRoomLine ? m_line.proName : m_line.proNo);
     Edit8->setText(m_line.proName);
@@ -370,24 +306,7 @@ void Tmobile::Button2Click()
             }
         }
     }
-    bool isNumber = false;
-    const double qty = Edit5->text().trimmed().toDouble(&isNumber);
-    if (!isNumber) {
-        IsNumberText(Edit5->text());
-        Edit5->setFocus();
-        return;
-    }
-    if (m_line.cutStock != QLatin1String("0") && qty > LineAvailableQty) {
-        prompts().info(kNotEnough);
-        return;
-    }
-    for (QLineEdit *box : {Edit5, Edit1, Edit6, Edit10}) {
-        if (!IsNumberText(box->text())) {
-            box->setFocus();
-            return;
-        }
-    }
-    if (MaskEdit1->text().isEmpty())
+    if (!lineChecksPass(true, m_line.cutStock, LineAvailableQty, false))
         return;
     // A refused or failed save keeps the panel open with the line typed.
     if (!SaveLine())
@@ -423,23 +342,9 @@ bool Tmobile::SaveLine()
             l.cutStock = QStringLiteral("0");
     }
     DocumentStore::LineResult r;
-    try {
-        r = DocumentStore::saveLine(Database1, l, m_kind, m_typeVat);
-    } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+    if (!lineSaved([&] { return DocumentStore::saveLine(Database1, l, m_kind, m_typeVat); }, r))
         return false;
-    }
-    if (r.outcome == DocumentStore::Outcome::NotEnoughStock) {
-        prompts().info(kNotEnough);
-        return false;
-    }
-    if (r.outcome != DocumentStore::Outcome::Done) {
-        prompts().info(kSaveLocked);
-        return false;
-    }
     showSavedTotals(r.totals);
-    Panel19->show();
-    Timer2->start();
     return true;
 }
 
@@ -449,12 +354,7 @@ void Tmobile::showSavedTotals(const DocumentTotals &t)
     showAmounts(t.total, t.discount, t.tax, t.sumTotal);
 }
 
-void Tmobile::Timer2Timer()
-{
-    Timer2->stop();
-    Panel19->hide();
-    MaskEdit1->clear();
-}
+void Tmobile::Timer2Timer() { hideSavedNotice(); }
 
 void Tmobile::BitBtn2Click()
 {
@@ -462,23 +362,12 @@ void Tmobile::BitBtn2Click()
         showSupervisorPanel(QPoint(162, 3));
         return;
     }
-    if (Table4->rowCount() == 0) {
-        prompts().info(QStringLiteral("ไม่มีรายการลบ..."));
-        return;
-    }
-    if (!prompts().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
-        return;
-    const qint64 autoId = Table4->record(selectedLine()).value(QStringLiteral("auto")).toLongLong();
+    const qint64 autoId = Table4->rowCount() > 0 ? Table4->record(selectedLine()).value(QStringLiteral("auto")).toLongLong() : 0;
     DocumentStore::LineResult r;
-    try {
-        r = DocumentStore::deleteLine(Database1, m_header.invNo, autoId, m_kind, m_typeVat);
-    } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+    if (!lineDeleted(Table4->rowCount(), [&] { return DocumentStore::deleteLine(Database1, m_header.invNo, autoId, m_kind, m_typeVat); },
+                     r))
         return;
-    }
-    if (r.outcome != DocumentStore::Outcome::Done)
-        prompts().info(kSaveLocked);
-    else
+    if (r.outcome == DocumentStore::Outcome::Done)
         showSavedTotals(r.totals);
     openLines(m_header.invNo);
     ComputeTotals();

@@ -12,6 +12,7 @@
 #include "documents/document_tool_bar.h"
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
+#include "documents/line_entry_boxes.h"
 #include "documents/supervisor_panel.h"
 #include "documents/totals_panel.h"
 
@@ -33,7 +34,6 @@
 
 class Navigator;
 class ThaiDateEdit;
-class RecordTableModel;
 
 // The work window: bills the use of a device (a row of the room table,
 // named by its acc_index) under document numbers of kind 1 (or 2 with VAT),
@@ -41,7 +41,7 @@ class RecordTableModel;
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
 class Twork : public ChildWindow, public DocumentSettings, public BillInHand, public DocumentPages, public DocumentToolBar,
-              public HeaderBoxes, public SupervisorPanel, public TotalsPanel {
+              public HeaderBoxes, public SupervisorPanel, public TotalsPanel, public LineEntryBoxes {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
@@ -91,35 +91,19 @@ public:
     QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
     QPushButton *BitBtn2 = nullptr;   // "ลบ"
     QFrame *Shape3 = nullptr;         // line-mode marker
-    // The line panel.
-    QGroupBox *Panel8 = nullptr;
-    QLineEdit *MaskEdit1 = nullptr;   // product code
-    QLineEdit *Edit8 = nullptr;       // name
-    QLineEdit *Edit1 = nullptr;       // on hand
-    QLabel *Label15 = nullptr;        // "คงเหลือ : "
-    QLineEdit *DBEdit17 = nullptr;    // "หมายเหตุ / SN"
+    // The line panel (the shared boxes are in LineEntryBoxes; DBEdit17 is
+    // "หมายเลข / SN").
+    QLabel *serialLabel = nullptr;    // "หมายเลข / SN"
+    QLabel *detail2Label = nullptr;   // "รายละเอียด 2"
     QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
-    QLineEdit *Edit5 = nullptr;       // quantity
-    QLineEdit *Edit7 = nullptr;       // unit
-    QLineEdit *Edit10 = nullptr;      // unit price
-    QLineEdit *Edit6 = nullptr;       // discount %
-    QLineEdit *DBEdit19 = nullptr;    // warranty term
-    QFrame *Shape4 = nullptr;         // stock marker
     QLabel *stockLabel = nullptr;
-    QTableView *DBGrid3 = nullptr;    // product list
-    RecordTableModel *productModel = nullptr;
-    QPushButton *Button11 = nullptr;  // "Refresh"
     QLabel *productPicture = nullptr;
     QLabel *productPictureLabel = nullptr;
-    QPushButton *Button2 = nullptr;   // "ตกลง"
-    QPushButton *Button1 = nullptr;   // "จบ/ย&กเลิก"
     QPushButton *Button21 = nullptr;  // "ห้องพัก"
     QGroupBox *presetPanel = nullptr;
     QPushButton *Button14 = nullptr;  // "ดู"
     QPushButton *Button22 = nullptr;  // "กลับ"
     QLineEdit *Edit24 = nullptr, *Edit25 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr;
-    QLabel *Panel19 = nullptr;        // "บันทึกข้อมูลเสร็จแล้ว..."
-    QTimer *Timer2 = nullptr;
     QString LineMode = QStringLiteral("normal");
     QString PostingMode = QStringLiteral("1");
     // The totals row is shared.
@@ -204,7 +188,9 @@ public slots:
     void Edit5Exit();           // leaving the quantity box
     void Edit8Enter();          // entering the name box
     void Button11Click();       // "Refresh": re-reads the product list
+    void RadioGroup1Click();    // search by code or by name
     void DBGrid3CellClick(int row);
+    void DBGrid3KeyPress();     // Enter on the product list
     void showProductPicture(const QString &code);
     void Button21Click();
     void Button2Click();
@@ -268,7 +254,8 @@ private:
     void closeLinePanel();
     bool readProduct(const QString &code);
     void takeProduct(bool deviceLine);
-    void showStockMarker(const QString &cutStock);
+    void showStockState(const QString &cutStock);
+    void showLineCaptions();
     bool saveLine();
 
     bool m_printShown[3] = {true, true, true};   // by kind: delivery, receipt, set

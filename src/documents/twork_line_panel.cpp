@@ -8,7 +8,6 @@
 #include "common/app_state.h"
 #include "platform/db.h"
 #include "platform/files.h"
-#include "platform/list_grid.h"
 #include "platform/record_table_model.h"
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
@@ -23,7 +22,6 @@ using namespace MobileParts;
 
 namespace {
 
-const QString kNotEnough = QStringLiteral("จำนวนไม่พอ...");
 const QString kUntracked = QStringLiteral("0");
 
 bool salesKind(int kind) { return kind <= 2 || kind >= 7; }
@@ -32,46 +30,35 @@ bool salesKind(int kind) { return kind <= 2 || kind >= 7; }
 
 void Twork::buildLinePanel()
 {
-    Panel8 = new QGroupBox(TabSheet1);
-    Panel8->setObjectName(QStringLiteral("Panel8"));
+    makeLinePanel(TabSheet1);
+    makeLineEntryBoxes(this);
     auto *g = new QGridLayout(Panel8);
-    MaskEdit1 = makeBox(QStringLiteral("MaskEdit1"), Panel8);
-    Edit8 = makeBox(QStringLiteral("Edit8"), Panel8);
-    Edit1 = makeBox(QStringLiteral("Edit1"), Panel8);
     Edit1->setReadOnly(true);
-    Label15 = makeLabel(QStringLiteral("คงเหลือ : "), QStringLiteral("Label15"), Panel8);
-    DBEdit17 = makeBox(QStringLiteral("DBEdit17"), Panel8);
+    serialLabel = makeLabel(QStringLiteral("หมายเลข / SN"), QStringLiteral("serialLabel"), Panel8);
+    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
     DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
-    Edit5 = makeBox(QStringLiteral("Edit5"), Panel8);
-    Edit7 = makeBox(QStringLiteral("Edit7"), Panel8);
-    Edit10 = makeBox(QStringLiteral("Edit10"), Panel8);
-    Edit6 = makeBox(QStringLiteral("Edit6"), Panel8);
-    DBEdit19 = makeBox(QStringLiteral("DBEdit19"), Panel8);
-    Shape4 = new QFrame(Panel8);
-    Shape4->setObjectName(QStringLiteral("Shape4"));
-    Shape4->setFixedSize(16, 16);
-    Shape4->setFrameShape(QFrame::Box);
+    DBEdit18->setMaxLength(40);
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
-    Button2 = makeButton(QStringLiteral("ตกลง"), QStringLiteral("Button2"), Panel8);
-    Button1 = makeButton(QStringLiteral("จบ/ย&กเลิก"), QStringLiteral("Button1"), Panel8);
     Button21 = makeButton(QStringLiteral("ห้องพัก"), QStringLiteral("Button21"), Panel8);
+    Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
+    makeLineEntryButtons(this);
 
-    g->addWidget(makeLabel(QStringLiteral("รหัสสินค้า "), QString(), Panel8), 0, 0);
+    g->addWidget(codeLabel, 0, 0);
     g->addWidget(MaskEdit1, 0, 1);
     g->addWidget(Edit8, 0, 2, 1, 3);
     g->addWidget(Label15, 0, 5);
     g->addWidget(Edit1, 0, 6);
     g->addWidget(Shape4, 0, 7);
     g->addWidget(stockLabel, 0, 8);
-    g->addWidget(makeLabel(QStringLiteral("หมายเลข / SN"), QString(), Panel8), 1, 0);
+    g->addWidget(serialLabel, 1, 0);
     g->addWidget(DBEdit17, 1, 1, 1, 2);
-    g->addWidget(makeLabel(QStringLiteral("รายละเอียด 2"), QString(), Panel8), 1, 3);
+    g->addWidget(detail2Label, 1, 3);
     g->addWidget(DBEdit18, 1, 4, 1, 2);
-    g->addWidget(makeLabel(QStringLiteral("จำนวนขาย"), QString(), Panel8), 2, 0);
+    g->addWidget(qtyLabel, 2, 0);
     g->addWidget(Edit5, 2, 1);
     g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
     g->addWidget(Edit7, 2, 3);
-    g->addWidget(makeLabel(QStringLiteral("ราคาขาย"), QString(), Panel8), 2, 4);
+    g->addWidget(priceLabel, 2, 4);
     g->addWidget(Edit10, 2, 5);
     g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
     g->addWidget(Edit6, 2, 7);
@@ -79,8 +66,12 @@ void Twork::buildLinePanel()
     g->addWidget(Button21, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
-    Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
     g->addWidget(Button14, 3, 3);
+    g->addWidget(Panel19, 3, 4, 1, 3);
+    g->addWidget(Button11, 3, 7);
+    g->addWidget(RadioGroup1, 4, 0);
+    g->addWidget(DBGrid3, 4, 1, 1, 8);
+
     presetPanel = new QGroupBox(Panel8);
     presetPanel->setObjectName(QStringLiteral("presetPanel"));
     auto *pg = new QGridLayout(presetPanel);
@@ -96,48 +87,39 @@ void Twork::buildLinePanel()
     pg->addWidget(Button22, 5, 1);
     presetPanel->hide();
     g->addWidget(presetPanel, 0, 9, 4, 1);
-    Panel19 = makeLabel(QStringLiteral("บันทึกข้อมูลเสร็จแล้ว..."), QStringLiteral("Panel19"), Panel8);
-    Panel19->hide();
-    g->addWidget(Panel19, 3, 4, 1, 3);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(500);
-    Timer2->setSingleShot(true);
-    connect(Timer2, &QTimer::timeout, this, &Twork::Timer2Timer);
-    connect(Button14, &QPushButton::clicked, this, &Twork::Button14Click);
-    connect(Button22, &QPushButton::clicked, this, &Twork::Button22Click);
-    productModel = new RecordTableModel({{QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), {}},
-                                         {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), {}}},
-                                        this);
-    DBGrid3 = makeListGrid(QStringLiteral("DBGrid3"), productModel, Panel8);
-    DBGrid3->installEventFilter(this);
-    g->addWidget(DBGrid3, 4, 0, 1, 9);
-    Button11 = makeButton(QStringLiteral("Refresh"), QStringLiteral("Button11"), Panel8);
-    g->addWidget(Button11, 3, 7);
     productPicture = new QLabel(Panel8);
     productPicture->setObjectName(QStringLiteral("productPicture"));
     productPictureLabel = makeLabel(QString(), QStringLiteral("productPictureLabel"), Panel8);
     g->addWidget(productPicture, 0, 10, 4, 1);
     g->addWidget(productPictureLabel, 4, 10);
-    connect(Button11, &QPushButton::clicked, this, &Twork::Button11Click);
-    connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
-    Panel8->hide();
     if (auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout()))
         page->addWidget(Panel8);
 
-    connect(Button2, &QPushButton::clicked, this, &Twork::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &Twork::Button1Click);
+    connectLineEntry(this);
+    connect(Button14, &QPushButton::clicked, this, &Twork::Button14Click);
+    connect(Button22, &QPushButton::clicked, this, &Twork::Button22Click);
     connect(Button21, &QPushButton::clicked, this, &Twork::Button21Click);
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Twork::MaskEdit1KeyPress);
-    connect(Edit5, &QLineEdit::returnPressed, this, &Twork::Edit5KeyPress);
-    Edit5->installEventFilter(this);
+    connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     Edit8->installEventFilter(this);
     connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
     connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
 }
 
+// The captions of the kind: sales kinds (1, 2, 7, 8) sell, the purchase
+// and order kinds buy. Both detail boxes are entered for every kind, so
+// their labels show for every kind.
+void Twork::showLineCaptions()
+{
+    const bool sells = salesKind(m_kind);
+    qtyLabel->setText(sells ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"));
+    priceLabel->setText(sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
+    serialLabel->show();
+    detail2Label->show();
+}
+
 void Twork::openLinePanel()
 {
+    showLineCaptions();
     Panel8->show();
     ToolBar1->setEnabled(false);
     lineCommands->setEnabled(false);
@@ -161,7 +143,7 @@ void Twork::openLinePanel()
     } else {
         m_ownCode = m_line.proNo;
         m_qtyBefore = m_line.qty;
-        setStoredText(MaskEdit1, m_line.proNo);
+        setStoredText(MaskEdit1, searchByName() ? m_line.proName : m_line.proNo);
         Edit8->setText(m_line.proName);
         setStoredText(DBEdit17, m_line.attrib);
         setStoredText(DBEdit18, m_line.attrib2);
@@ -176,9 +158,9 @@ void Twork::openLinePanel()
         } catch (const DbError &e) {
             prompts().error(e.message());
         }
-        Edit1->setText(editText(m_onHand));
+        showAvailable(m_onHand);
     }
-    showStockMarker(LineMode == kAdd ? QStringLiteral("1") : m_line.cutStock);
+    showStockState(LineMode == kAdd ? QStringLiteral("1") : m_line.cutStock);
     MaskEdit1->setFocus();
     MaskEdit1Enter();
 }
@@ -213,8 +195,7 @@ void Twork::BitBtn3Click()
         prompts().info(QStringLiteral("ไม่มีรายการแก้ไข..."));
         return;
     }
-    const int row = DBGrid2->currentIndex().row();
-    m_line = DocumentStore::BillLine::fromRecord(Table4->record(row >= 0 && row < Table4->rowCount() ? row : 0));
+    m_line = DocumentStore::BillLine::fromRecord(Table4->record(selectedRow(DBGrid2, Table4->rowCount())));
     LineMode = kEdit;
     paint(Shape3, Qt::green);
     openLinePanel();
@@ -230,24 +211,14 @@ void Twork::MaskEdit1Enter()
 
 bool Twork::readProduct(const QString &code)
 {
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT * FROM product WHERE pro_no = :mmpro_no"),
-                                     {{QStringLiteral(":mmpro_no"), code}});
-        if (!q.next())
-            return false;
-        m_product = q.record();
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+    return readItemRow(Database1, QStringLiteral("SELECT * FROM product WHERE pro_no = :mmpro_no"), QStringLiteral(":mmpro_no"), code,
+                       m_product);
 }
 
-void Twork::showStockMarker(const QString &cutStock)
+void Twork::showStockState(const QString &cutStock)
 {
-    const bool tracked = cutStock != kUntracked;
-    paint(Shape4, tracked ? QColor(Qt::blue) : QColor(Qt::white));
-    stockLabel->setText(tracked ? QStringLiteral("  ปรับ Stock สินค้า") : QStringLiteral("  ไม่ปรับ Stock สินค้า"));
+    showStockMarker(cutStock);
+    stockLabel->setText(cutStock != kUntracked ? QStringLiteral("  ปรับ Stock สินค้า") : QStringLiteral("  ไม่ปรับ Stock สินค้า"));
 }
 
 // The product read last becomes the line's; a device line bills the device
@@ -263,13 +234,12 @@ void Twork::takeProduct(bool deviceLine)
     m_line.unit = v("pro_unit").toString();
     m_line.unitPrice = v(salesKind(m_kind) ? "pro_sprice" : "pro_bprice").toDouble();
     m_line.qty = LineMode == kAdd ? 1 : (m_line.proNo == m_ownCode ? m_qtyBefore : 0);
-    showStockMarker(m_line.cutStock);
+    showStockState(m_line.cutStock);
     m_onHand = StockOnHand(Database1, m_line.proNo);
     if (LineMode == kEdit && m_kind <= 2 && m_line.proNo == m_ownCode)
         m_onHand += m_qtyBefore;
-    Edit1->setText(editText(m_onHand));
-    Label15->setText(QStringLiteral("คงเหลือ : ") + editText(m_onHand));
-    setStoredText(MaskEdit1, m_line.proNo);
+    showAvailable(m_onHand);
+    setStoredText(MaskEdit1, searchByName() ? v("pro_name").toString() : m_line.proNo);
     Edit8->setText(m_line.proName);
     Edit5->setText(editText(m_line.qty));
     setStoredText(Edit7, m_line.unit);
@@ -279,9 +249,14 @@ void Twork::takeProduct(bool deviceLine)
     showProductPicture(m_line.proNo);
 }
 
+// The product list holds every product: what is typed is found there, and
+// nothing is taken when it is not.
 void Twork::MaskEdit1KeyPress()
 {
-    if (MaskEdit1->text().isEmpty() || !readProduct(MaskEdit1->text()))
+    if (MaskEdit1->text().isEmpty())
+        return;
+    const int row = locateInPickList(MaskEdit1->text());
+    if (row < 0 || !readProduct(pickCode(row)))
         return;
     takeProduct(false);
     DBEdit17->setFocus();
@@ -305,23 +280,27 @@ void Twork::showProductPicture(const QString &code)
 
 void Twork::Button11Click()
 {
-    try {
-        productModel->setRows(Database1.rows(QStringLiteral("SELECT pro_no, pro_name FROM product ORDER BY pro_no")));
-        m_productListRead = true;
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-    }
+    m_productListRead = readPickList(Database1, QStringLiteral("SELECT pro_no, pro_name FROM product"), QStringLiteral("pro_no"),
+                                     QStringLiteral("pro_name"));
+}
+
+void Twork::RadioGroup1Click()
+{
+    showSearchCaption();
+    Button11Click();
+    MaskEdit1->setFocus();
 }
 
 void Twork::DBGrid3CellClick(int row)
 {
-    if (row < 0 || row >= productModel->rowCount())
-        return;
-    if (!readProduct(productModel->row(row).value(u"pro_no").toString()))
+    const QString code = pickCode(row);
+    if (code.isEmpty() || !readProduct(code))
         return;
     takeProduct(false);
     DBEdit17->setFocus();
 }
+
+void Twork::DBGrid3KeyPress() { DBGrid3CellClick(DBGrid3->currentIndex().row()); }
 
 void Twork::Button21Click()
 {
@@ -342,15 +321,8 @@ void Twork::Edit24Click(QLineEdit *preset)
     Edit10->setFocus();
 }
 
-void Twork::Edit5Exit()
-{
-    if (m_kind <= 2 && !MaskEdit1->text().isEmpty() && !m_deviceLine && !m_product.isEmpty()) {
-        const std::optional<double> p =
-            PriceLevel(LevelPrices::fromRecord(m_product), m_thresholds, Edit5->text().trimmed().toDouble());
-        if (p)
-            Edit10->setText(editText(*p));
-    }
-}
+// A device line keeps the price typed or preset for it.
+void Twork::Edit5Exit() { applyLevelPrice(m_product, m_thresholds, m_kind <= 2 && !m_deviceLine && !m_product.isEmpty()); }
 
 void Twork::Edit8Enter()
 {
@@ -369,17 +341,12 @@ void Twork::Edit5KeyPress()
 
 void Twork::Button2Click()
 {
-    for (QLineEdit *box : {Edit5, Edit1, Edit6, Edit10}) {
-        if (!box->text().trimmed().isEmpty() && !IsNumberText(box->text())) {
-            box->setFocus();
-            return;
-        }
-    }
-    if (m_kind <= 2 && m_line.cutStock != kUntracked && Edit5->text().trimmed().toDouble() > m_onHand) {
-        prompts().info(kNotEnough);
+    // Entering the name box empties the read-only on-hand box; the figure
+    // the stock is tested against stays.
+    if (!lineChecksPass(m_kind <= 2, m_line.cutStock, m_onHand, true))
         return;
-    }
-    if (MaskEdit1->text().isEmpty())
+    // A code that found no product leaves a new line without one.
+    if (LineMode == kAdd && m_line.proNo.isEmpty())
         return;
     // A refused or failed save keeps the panel with the line typed.
     if (!saveLine())
@@ -418,43 +385,27 @@ bool Twork::saveLine()
     WorkStore::applyPosting(l, m_kind, PostingMode, m_productPicked, m_product.value(QStringLiteral("tax_rate")).toDouble(),
                             m_deviceLine);
     DocumentStore::LineResult r;
-    try {
-        r = WorkStore::saveLine(Database1, m_kind, l, m_typeVat);
-    } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+    if (!lineSaved([&] { return WorkStore::saveLine(Database1, m_kind, l, m_typeVat); }, r))
         return false;
-    }
-    if (r.outcome == DocumentStore::Outcome::NotEnoughStock) {
-        prompts().info(kNotEnough);
-        return false;
-    }
-    if (r.outcome != DocumentStore::Outcome::Done) {
-        prompts().info(kSaveLocked);
-        return false;
-    }
     m_header.setTotals(r.totals);
-    Panel19->show();
-    Timer2->start();
     return true;
 }
 
-void Twork::Timer2Timer()
-{
-    Timer2->stop();
-    Panel19->hide();
-}
+void Twork::Timer2Timer() { hideSavedNotice(); }
 
 // The line panel's own keys and focus; true when the event was taken.
 bool Twork::lineEvent(QObject *watched, QEvent *event)
 {
-    if (watched == Edit5 && event->type() == QEvent::FocusOut)
+    if (watched == MaskEdit1 && event->type() == QEvent::FocusIn)
+        MaskEdit1Enter();
+    else if (watched == Edit5 && event->type() == QEvent::FocusOut)
         Edit5Exit();
     else if (watched == Edit8 && event->type() == QEvent::FocusIn)
         Edit8Enter();
     else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid3CellClick(DBGrid3->currentIndex().row());
+            DBGrid3KeyPress();
             return true;
         }
     }

@@ -15,23 +15,12 @@ void Twork::BitBtn2Click()
         placeSupervisorPanel(QPoint(162, 3));
         return;
     }
-    if (!m_hasDoc || Table4->rowCount() == 0) {
-        prompts().info(QStringLiteral("ไม่มีรายการลบ..."));
-        return;
-    }
-    if (!prompts().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
-        return;
-    const int row = DBGrid2->currentIndex().row();
-    const qint64 autoId = Table4->record(row >= 0 && row < Table4->rowCount() ? row : 0).value(QStringLiteral("auto")).toLongLong();
+    const int lines = m_hasDoc ? Table4->rowCount() : 0;
+    const qint64 autoId = lines > 0 ? Table4->record(selectedRow(DBGrid2, lines)).value(QStringLiteral("auto")).toLongLong() : 0;
     DocumentStore::LineResult r;
-    try {
-        r = WorkStore::deleteLine(Database1, m_kind, m_header.invNo, autoId, m_typeVat);
-    } catch (const DbError &) {
-        r.outcome = DocumentStore::Outcome::Missing;
-    }
-    if (r.outcome != DocumentStore::Outcome::Done)
-        prompts().info(kSaveLocked);
-    else
+    if (!lineDeleted(lines, [&] { return WorkStore::deleteLine(Database1, m_kind, m_header.invNo, autoId, m_typeVat); }, r))
+        return;
+    if (r.outcome == DocumentStore::Outcome::Done)
         m_header.setTotals(r.totals);
     openLines(m_header.invNo);
     ComputeTotals();

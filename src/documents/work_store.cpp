@@ -52,7 +52,9 @@ DocumentStore::LineSetup lineSetup(int kind)
     setup.headerTable = headerTable(kind);
     setup.lineTable = lineTable(kind);
     setup.workLines = true;
-    setup.checkStock = kind <= 2;
+    setup.stockCheck = kind <= 2   ? DocumentStore::LineSetup::StockCheck::Sale
+                       : kind <= 4 ? DocumentStore::LineSetup::StockCheck::Purchase
+                                   : DocumentStore::LineSetup::StockCheck::None;
     return setup;
 }
 
@@ -85,7 +87,8 @@ DocumentStore::LineResult deleteLine(const Db &db, int kind, const QString &invN
 }
 
 QString headerTable(int kind) { return DocumentNumbers::kindInfo(kind).headerTable; }
-QString lineTable(int kind) { return headerTable(kind) + QLatin1Char('1'); }
+// The purchase kinds keep their headers in order0 and their lines in order1.
+QString lineTable(int kind) { return kind == 3 || kind == 4 ? QStringLiteral("order1") : headerTable(kind) + QLatin1Char('1'); }
 
 DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header,
                                       const QString &firstNumber)

@@ -1,5 +1,8 @@
 #include "documents/work_fixture.h"
 #include "harness/recording_layout_factory.h"
+#include "harness/recording_print_sink.h"
+
+#include <QTest>
 
 namespace {
 
@@ -162,18 +165,39 @@ TEST_F(WorkPrintTest, OneRunOpenNewBillCashCloseAndPrint)
     App.UserLevel = 5;
     Twork *w = openWork("1");
     ASSERT_NE(w, nullptr);
+    exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_TOTAL, CUT_STOCK, TAX_RATE) VALUES"
+         " ('P01', 'น้ำดื่ม', 'ขวด', 10, 50, '1', 7), ('S01', 'ค่าบริการ', 'ครั้ง', 100, 0, '0', 0)");
     newBill(w, "5", "C0007");
     const QString no = w->header().invNo;
     ASSERT_EQ(no, QStringLiteral("SRVN1000003"));
     EXPECT_EQ(deviceFlag(5), QStringLiteral("1"));
-    exec("UPDATE invoice SET total = 120, sum_total = 120 WHERE inv_no = :n", {{":n", no}});
+
+    // Two lines typed on the panel: the product, Enter, the quantity, Enter, "ตกลง".
+    w->BitBtn1->click();
+    ASSERT_FALSE(w->Panel8->isHidden());
+    for (const auto &[code, qty] : {std::pair{"P01", "2"}, std::pair{"s01", "1"}}) {
+        SCOPED_TRACE(code);
+        QTest::keyClicks(w->MaskEdit1, QLatin1String(code));
+        QTest::keyClick(w->MaskEdit1, Qt::Key_Return);
+        w->Edit5->clear();
+        QTest::keyClicks(w->Edit5, QLatin1String(qty));
+        QTest::keyClick(w->Edit5, Qt::Key_Return);
+        w->Button2->click();
+        EXPECT_FALSE(w->Panel8->isHidden()) << "open for the next line";
+    }
+    w->Button1->click();
+    EXPECT_EQ(rowCount("invoice1", "inv_no = :n", {{":n", no}}), 2);
+    EXPECT_EQ(billValue(no, "sum_total").toDouble(), 120.0);
+    EXPECT_EQ(w->Panel3->text(), QStringLiteral("120.00"));
+
     w->Button20Click();
     w->Edit22->setText("120");
     w->Edit21->setText("200");
     w->Edit21KeyPress();
     EXPECT_EQ(w->changeLabel->text(), QStringLiteral("80.00"));
     w->Button18->click();
-    RecordingLayoutFactory factory;
+    RecordingLayoutFactory factory(true);
+    RecordingPrintSink sink;
     prompts.clear();
     prompts.answer(true);
     w->Button12Click();
@@ -186,6 +210,22 @@ TEST_F(WorkPrintTest, OneRunOpenNewBillCashCloseAndPrint)
     EXPECT_EQ(factory.last().request.subKind, 2);
     EXPECT_EQ(factory.last().request.action, PrintAction::Print);
     EXPECT_EQ(prompts.texts(), QStringList{"ยืนยันการปิดบัญชี ?..."});
+
+    // The printed page holds both lines and the totals.
+    ASSERT_EQ(sink.jobCount(), 1);
+    EXPECT_EQ(sink.mode(0), report::PrintMode::Print);
+    const report::PageModel &m = sink.lastModel();
+    const auto texts = [&m](const char *name) {
+        QStringList out;
+        for (const report::PageItem *it : m.findAll(QLatin1String(name)))
+            out << it->text;
+        return out;
+    };
+    EXPECT_EQ(texts("code"), (QStringList{"P01", "S01"}));
+    EXPECT_EQ(texts("name"), (QStringList{"น้ำดื่ม", "ค่าบริการ"}));
+    EXPECT_EQ(texts("qty"), (QStringList{"2.00", "1.00"}));
+    EXPECT_EQ(m.textOf("sum"), QStringLiteral("120.00"));
+    EXPECT_EQ(m.textOf("grandTotal"), QStringLiteral("120.00"));
 }
 
 } // namespace

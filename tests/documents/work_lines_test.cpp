@@ -384,3 +384,180 @@ TEST_F(WorkLinesTest, TheProductPictureIsFoundCaseBlindElseTempJpgWithItsLabel)
     EXPECT_FALSE(w->productPicture->pixmap().isNull()) << "temp.jpg, not a file outside the folder";
     EXPECT_EQ(w->productPictureLabel->text(), QStringLiteral("ไม่พบรูป ..."));
 }
+
+namespace {
+
+// Sets the document kind the work window reads at its first activation as
+// well, as the command of another kind would.
+class KindAtActivation : public EntryModeAtActivation {
+public:
+    KindAtActivation(const char *entryMode, int kind) : EntryModeAtActivation(QLatin1String(entryMode)), m_kind(kind) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (qobject_cast<Twork *>(watched))
+            App.DocKind = m_kind;
+        return EntryModeAtActivation::eventFilter(watched, event);
+    }
+
+private:
+    int m_kind;
+};
+
+// Typed key by key (Thai text, which the test keyboard lacks, put in whole),
+// then Enter.
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->clear();
+    bool latin = true;
+    for (const QChar ch : text)
+        latin = latin && ch.unicode() < 0x80;
+    if (latin)
+        QTest::keyClicks(box, text);
+    else
+        box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(WorkLinesTest, TheLineCaptionsFollowTheKind)
+{
+    exec("UPDATE product SET PRO_BPRICE = 25 WHERE PRO_NO = 'S20'");
+    for (int kind = 1; kind <= 8; ++kind) {
+        SCOPED_TRACE(kind);
+        closeMainWindow();
+        KindAtActivation atActivation{"0", kind};
+        Twork *w = openWork("0");
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->kind(), kind);
+        exec(QStringLiteral("INSERT OR IGNORE INTO %1 (inv_no, inv_date, accessory_no, fg_clear, cust_disc) VALUES"
+                            " (:no, '01/08/2568', '2', '1', 0)")
+                 .arg(WorkStore::headerTable(kind)),
+             {{":no", w->head() + "000001"}});
+        chooseDevice(w, "2");
+        ASSERT_TRUE(w->hasDocument());
+        w->BitBtn1->click();
+        ASSERT_FALSE(w->Panel8->isHidden());
+        const bool sells = kind <= 2 || kind >= 7;
+        EXPECT_EQ(w->qtyLabel->text(), sells ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"));
+        EXPECT_EQ(w->priceLabel->text(), sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
+        EXPECT_EQ(w->serialLabel->text(), QStringLiteral("หมายเลข / SN"));
+        EXPECT_EQ(w->detail2Label->text(), QStringLiteral("รายละเอียด 2"));
+        EXPECT_FALSE(w->serialLabel->isHidden());
+        EXPECT_FALSE(w->detail2Label->isHidden());
+        // A purchase kind takes the buying price.
+        typeInto(w->MaskEdit1, "S20");
+        EXPECT_EQ(w->Edit10->text(), sells ? QStringLiteral("40") : QStringLiteral("25"));
+    }
+}
+
+TEST_F(WorkLinesTest, TheProductBoxFindsByCodeOrByNameInAListReadOnce)
+{
+    // A few thousand products, and names that differ in case only.
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+         " INSERT INTO product (PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, CUT_STOCK)"
+         " SELECT printf('A%04d', i), printf('สินค้า %04d', i), 'ชิ้น', i, '0' FROM n");
+    exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_SPRICE, CUT_STOCK) VALUES"
+         " ('X01', 'Apple juice', 25, '0'), ('X02', 'apple pie', 35, '0')");
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->BitBtn1->click();
+    ASSERT_EQ(w->list_part->rowCount(), 3004);
+
+    // Nothing matches: nothing is taken, and "ตกลง" saves nothing.
+    typeInto(w->MaskEdit1, "A9999");
+    EXPECT_TRUE(w->Edit8->text().isEmpty());
+    w->Button2->click();
+    EXPECT_EQ(rowCount("invoice1"), 0);
+
+    // By code, without regard to case; the product read is the list's.
+    typeInto(w->MaskEdit1, "a2999");
+    EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("A2999"));
+    EXPECT_EQ(w->Edit8->text(), QStringLiteral("สินค้า 2999"));
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("2999"));
+    EXPECT_EQ(w->list_part->index(w->DBGrid3->currentIndex().row(), 0).data().toString(), QStringLiteral("A2999"));
+
+    // A product added at another workstation: not read again when the panel
+    // opens again, read when the search choice changes.
+    openSecondConnection()->exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_SPRICE, CUT_STOCK) VALUES ('Z01', 'apple tart', 45, '0')");
+    w->Button1->click();
+    w->BitBtn1->click();
+    EXPECT_EQ(w->list_part->rowCount(), 3004);
+    w->searchByChoice->button(1)->click();
+    EXPECT_EQ(w->codeLabel->text(), QStringLiteral("ชื่อสินค้า "));
+    ASSERT_EQ(w->list_part->rowCount(), 3005);
+    EXPECT_EQ(w->list_part->index(0, 1).data().toString(), QStringLiteral("Apple juice")) << "ordered by name";
+
+    // By name, the first name that begins with the text, case counting.
+    const struct {
+        const char *typed, *name, *code;
+    } cases[] = {
+        {"apple", "apple pie", "X02"},
+        {"Apple", "Apple juice", "X01"},
+        {"apple t", "apple tart", "Z01"},
+        {"สินค้า 12", "สินค้า 1200", "A1200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeInto(w->MaskEdit1, QString::fromUtf8(c.typed));
+        EXPECT_EQ(w->Edit8->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(w->MaskEdit1->text(), QString::fromUtf8(c.name)) << "the box shows the name";
+    }
+    w->Edit8->clear();
+    typeInto(w->MaskEdit1, "APPLE");
+    EXPECT_TRUE(w->Edit8->text().isEmpty()) << "no name begins with it";
+
+    // The line keeps the product's code.
+    typeInto(w->MaskEdit1, "apple p");
+    w->Button2->click();
+    EXPECT_EQ(rowCount("invoice1", "pro_no = 'X02' AND pro_name = 'apple pie' AND unit_price = 35"), 1);
+}
+
+TEST_F(WorkLinesTest, AChangedPurchaseLineMayNotTakeBackMoreThanIsOnHand)
+{
+    // P30 has nothing carried and 5 sold: a purchase of 8 leaves 3 on hand.
+    exec("INSERT INTO product (PRO_NO, PRO_NAME, PRO_TOTAL, CUT_STOCK) VALUES ('P30', 'สาย', 0, '1'), ('P31', 'ปลั๊ก', 0, '1')");
+    exec("INSERT INTO invoice1 (inv_no, pro_no, pro_qty, stk_post, cut_stock) VALUES ('SRVN1000090', 'P30', 5, 1, '1')");
+    const struct {
+        int kind;
+        const char *cutStock, *code;
+        double qty;
+        bool isNew;
+        DS::Outcome outcome;
+    } cases[] = {
+        {3, "1", "P30", 5, false, DS::Outcome::Done},   // 8 less 3 on hand
+        {3, "1", "P30", 4, false, DS::Outcome::NotEnoughStock},
+        {4, "1", "P30", 0, false, DS::Outcome::NotEnoughStock},
+        {3, "1", "P30", 20, false, DS::Outcome::Done},
+        {3, "0", "P30", 0, false, DS::Outcome::Done},   // not tracked
+        {3, "1", "P31", 0, false, DS::Outcome::Done},   // another product gives back nothing of P30
+        {3, "1", "P30", 0, true, DS::Outcome::Done},    // a new line always passes
+        {5, "1", "P30", 0, false, DS::Outcome::Done},   // an order moves no stock
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " " << c.code << " " << c.qty << (c.isNew ? " new" : ""));
+        const QString header = WorkStore::headerTable(c.kind), lines = WorkStore::lineTable(c.kind);
+        const QString no = QStringLiteral("DOC%1000001").arg(c.kind);
+        exec(QStringLiteral("DELETE FROM %1").arg(lines));
+        exec(QStringLiteral("DELETE FROM %1").arg(header));
+        exec(QStringLiteral("INSERT INTO %1 (inv_no, accessory_no, fg_clear, cust_disc) VALUES (:no, '2', '1', 0)").arg(header),
+             {{":no", no}});
+        DS::BillLine purchase = line("P30", 8, 10);
+        purchase.invNo = no;
+        purchase.stkPost = (c.kind + 1) / 2;
+        const DS::LineResult first = WorkStore::saveLine(db, c.kind, purchase, "0");
+        ASSERT_EQ(first.outcome, DS::Outcome::Done);
+        const double totalBefore = value(QStringLiteral("SELECT total FROM %1").arg(header)).toDouble();
+
+        DS::BillLine changed = purchase;
+        changed.autoId = c.isNew ? 0 : first.autoId;
+        changed.proNo = QLatin1String(c.code);
+        changed.cutStock = QLatin1String(c.cutStock);
+        changed.qty = c.qty;
+        EXPECT_EQ(WorkStore::saveLine(db, c.kind, changed, "0").outcome, c.outcome);
+        if (c.outcome != DS::Outcome::Done) {
+            EXPECT_EQ(value(QStringLiteral("SELECT pro_qty FROM %1 WHERE auto = :a").arg(lines), {{":a", first.autoId}}).toDouble(), 8.0);
+            EXPECT_EQ(value(QStringLiteral("SELECT total FROM %1").arg(header)).toDouble(), totalBefore);
+        }
+    }
+}
