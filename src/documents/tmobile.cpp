@@ -7,6 +7,7 @@
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -26,7 +27,6 @@ using namespace MobileParts;
 namespace {
 
 const QString kCash = QStringLiteral("สด");
-const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 
 } // namespace
 
@@ -528,23 +528,12 @@ void Tmobile::SaveHeader()
     takeBillDates(h);
 
     QString number = h.invNo;
-    try {
-        if (adding) {
-            const DocumentStore::SaveResult r = DocumentStore::saveNewBill(
-                Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h, m_firstNumberFlag ? m_firstNumberText : QString());
-            if (r.outcome != DocumentStore::Outcome::Done) {
-                prompts().info(kSaveRefused);
-                return;
-            }
-            number = r.number;
-        } else if (DocumentStore::saveBill(Database1, h.invNo, h) != DocumentStore::Outcome::Done) {
-            prompts().info(kSaveLocked);
-            return;
-        }
-    } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+    const auto saveNew = [&] {
+        return DocumentStore::saveNewBill(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h,
+                                          m_firstNumberFlag ? m_firstNumberText : QString());
+    };
+    if (!HeaderSaved(adding, saveNew, [&] { return DocumentStore::saveBill(Database1, h.invNo, h); }, kSaveLocked, number))
         return;
-    }
 
     SetButtons(5);
     if (m_kind == 2)

@@ -32,6 +32,9 @@ inline const QString kEdit = QStringLiteral("edit");
 inline const QString kSaveLocked =
     QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 
+// A new bill the store refuses, or one that gets no number.
+inline const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
+
 inline void setChoice(QButtonGroup *group, int index)
 {
     if (QAbstractButton *b = group->button(index))

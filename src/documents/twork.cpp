@@ -5,6 +5,7 @@
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "documents/work_store.h"
 #include "platform/clock.h"
@@ -23,7 +24,6 @@ namespace {
 
 const QString kCash = QStringLiteral("สด");
 const QString kWorkSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ..");
-const QString kSaveRefused = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString kLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kInUse = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
 
@@ -344,23 +344,13 @@ void Twork::SaveHeader(int how)
     takeBillDates(h);
 
     QString saved = h.invNo;
-    try {
-        if (adding) {
-            const DocumentStore::SaveResult r = WorkStore::saveNewBill(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h,
-                                                                       number.firstNumber ? number.firstNumberText : QString());
-            if (r.outcome != DocumentStore::Outcome::Done) {
-                prompts().info(kSaveRefused);
-                return;
-            }
-            saved = r.number;
-        } else if (WorkStore::saveBill(Database1, m_kind, h.invNo, h, closing, writeCash) != DocumentStore::Outcome::Done) {
-            prompts().info(kWorkSaveLocked);
-            return;
-        }
-    } catch (const DbError &) {
-        prompts().info(kWorkSaveLocked);
+    const auto saveNew = [&] {
+        return WorkStore::saveNewBill(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h,
+                                      number.firstNumber ? number.firstNumberText : QString());
+    };
+    const auto saveStored = [&] { return WorkStore::saveBill(Database1, m_kind, h.invNo, h, closing, writeCash); };
+    if (!HeaderSaved(adding, saveNew, saveStored, kWorkSaveLocked, saved))
         return;
-    }
     if (writeCash)
         m_cashPending = false;
 
