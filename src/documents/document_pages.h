@@ -6,8 +6,8 @@
 
 // The frame of the document windows: the tool bar over the pages, whose
 // tabs are hidden (the commands turn them), and the notice shown while the
-// window first loads. Every window has the main page, the search page and
-// the cash page; it adds its own.
+// window first loads. The main page and the search page come first; each
+// window adds its own pages after them, its cash page last.
 struct DocumentPages {
     QWidget *ToolBar1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
