@@ -3,6 +3,7 @@
 #include "common/app_state.h"
 #include "documents/tmobile_parts.h"
 #include "platform/files.h"
+#include "platform/scrolled_page.h"
 
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -33,6 +34,8 @@ void DocumentPages::buildPageFrame(QWidget *window, const std::function<void()> 
     PageControl1 = makeHiddenTabs(QStringLiteral("PageControl1"), window);
     outer->addWidget(PageControl1, 1);
     addPage(TabSheet1, "TabSheet1");
+    // The main page is taller than a laptop screen once the line panel is open.
+    mainPage = makeScrolledPage(TabSheet1);
     addPage(TabSheet2, "TabSheet2");
 }
 

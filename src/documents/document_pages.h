@@ -1,6 +1,7 @@
 #pragma once
 #include <QLabel>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 
@@ -12,6 +13,7 @@ struct DocumentPages {
     QWidget *ToolBar1 = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr;   // main page
+    QVBoxLayout *mainPage = nullptr; // its rows, in a scrolled page
     QWidget *TabSheet2 = nullptr;   // document search
     QWidget *cash = nullptr;        // cash page
     QLabel *loadingPanel = nullptr; // "กำลัง Load ข้อมูล ..."

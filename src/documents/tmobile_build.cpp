@@ -59,7 +59,7 @@ void Tmobile::buildToolBar()
 
 void Tmobile::buildMainPage()
 {
-    auto *v = new QVBoxLayout(TabSheet1);
+    QVBoxLayout *v = mainPage;
 
     auto *roomRow = new QHBoxLayout;
     roomLabel = makeLabel(QStringLiteral("เลข"), QStringLiteral("roomLabel"), TabSheet1);

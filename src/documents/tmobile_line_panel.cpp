@@ -123,8 +123,7 @@ void Tmobile::buildLinePanel()
     bar->addStretch();
     g->addLayout(bar, 4, 0, 1, 7);
 
-    auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout());
-    page->insertWidget(page->indexOf(lineCommands) + 1, Panel8);
+    mainPage->insertWidget(mainPage->indexOf(lineCommands) + 1, Panel8);
 
     connectLineEntry(this);
     connect(BitBtn1, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/record_table_model.h"
 #include "platform/prompts.h"
+#include "platform/scrolled_page.h"
 #include "registers/navigator.h"
 #include "registers/register_boxes.h"
 
@@ -50,6 +51,7 @@ void Tmobile::StartLineEntry()
 void Tmobile::OpenLineEntry(const QString &mode)
 {
     Panel8->show();
+    scrollIntoView(Panel8);
     setLineCommandsEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Button2, codeLabel, MaskEdit1, Edit1})
         w->setEnabled(true);

@@ -88,7 +88,7 @@ void Twork::buildToolBar()
 
 void Twork::buildMainPage()
 {
-    auto *v = new QVBoxLayout(TabSheet1);
+    QVBoxLayout *v = mainPage;
 
     auto *deviceRow = new QHBoxLayout;
     Label63 = makeLabel(QStringLiteral("เลข"), QStringLiteral("Label63"), TabSheet1);

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/record_table_model.h"
 #include "platform/prompts.h"
+#include "platform/scrolled_page.h"
 #include "registers/register_boxes.h"
 
 #include <QGridLayout>
@@ -92,8 +93,7 @@ void Twork::buildLinePanel()
     productPictureLabel = makeLabel(QString(), QStringLiteral("productPictureLabel"), Panel8);
     g->addWidget(productPicture, 0, 10, 4, 1);
     g->addWidget(productPictureLabel, 4, 10);
-    if (auto *page = qobject_cast<QVBoxLayout *>(TabSheet1->layout()))
-        page->addWidget(Panel8);
+    mainPage->addWidget(Panel8);
 
     connectLineEntry(this);
     connect(Button14, &QPushButton::clicked, this, &Twork::Button14Click);
@@ -121,6 +121,7 @@ void Twork::openLinePanel()
 {
     showLineCaptions();
     Panel8->show();
+    scrollIntoView(Panel8);
     ToolBar1->setEnabled(false);
     lineCommands->setEnabled(false);
     m_productPicked = false;

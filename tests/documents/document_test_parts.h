@@ -44,3 +44,40 @@ inline void insertRow(const Db &db, const QString &table, QVariantMap row, const
 }
 
 } // namespace DocumentTestParts
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+namespace DocumentTestParts {
+
+// The window's program on a 1366 x 768 screen.
+inline void showOnLaptopScreen(QWidget *window)
+{
+    QWidget *top = window->window();
+    top->resize(1366, 768);
+    top->show();
+    QApplication::processEvents();
+}
+
+// On a short screen the open line panel is scrolled into view with its
+// "ตกลง" button, and no box of it is squeezed below its text.
+inline void expectLinePanelReachable(QWidget *panel, QWidget *ok)
+{
+    QScrollArea *scroll = nullptr;
+    for (QWidget *p = panel->parentWidget(); p && !scroll; p = p->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(p);
+    ASSERT_NE(scroll, nullptr);
+    const QRect seen(QPoint(0, 0), scroll->viewport()->size());
+    EXPECT_TRUE(seen.contains(QRect(ok->mapTo(scroll->viewport(), QPoint(0, 0)), ok->size())))
+        << "ตกลง out of view";
+    EXPECT_LT(seen.height(), scroll->widget()->height()) << "the page should need scrolling on this screen";
+    for (QLineEdit *box : panel->findChildren<QLineEdit *>()) {
+        if (box->isVisible()) {
+            EXPECT_GE(box->height(), box->sizeHint().height()) << box->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace DocumentTestParts

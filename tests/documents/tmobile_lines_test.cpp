@@ -1,4 +1,5 @@
 #include "common/kelufunc.h"
+#include "documents/document_test_parts.h"
 #include "documents/lines_fixture.h"
 
 #include <QLineEdit>
@@ -281,6 +282,15 @@ TEST_F(LinesTest, NoBillNoLineAndCancelClosesThePanel)
     EXPECT_EQ(w->LineMode, QStringLiteral("normal"));
     EXPECT_TRUE(w->ToolBar1->isEnabled());
     EXPECT_EQ(rowCount("invoice1", "inv_no = :no", {{":no", kBill}}), 0);
+}
+
+TEST_F(LinesTest, OnALaptopScreenTheOpenPanelIsScrolledIntoViewUnsqueezed)
+{
+    Tmobile *w = openBill();
+    ASSERT_NE(w, nullptr);
+    DocumentTestParts::showOnLaptopScreen(w);
+    startLine(w, 2);
+    DocumentTestParts::expectLinePanelReachable(w->Panel8, w->Button2);
 }
 
 // --- utility and room lines

@@ -1,5 +1,6 @@
 #include "common/stock_on_hand.h"
 #include "documents/work_fixture.h"
+#include "documents/document_test_parts.h"
 #include "documents/work_store.h"
 
 #include <QTest>
@@ -560,4 +561,13 @@ TEST_F(WorkLinesTest, AChangedPurchaseLineMayNotTakeBackMoreThanIsOnHand)
             EXPECT_EQ(value(QStringLiteral("SELECT total FROM %1").arg(header)).toDouble(), totalBefore);
         }
     }
+}
+
+TEST_F(WorkLinesTest, OnALaptopScreenTheOpenPanelIsScrolledIntoViewUnsqueezed)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    DocumentTestParts::showOnLaptopScreen(w);
+    w->BitBtn1->click();
+    DocumentTestParts::expectLinePanelReachable(w->Panel8, w->Button2);
 }
