@@ -191,13 +191,17 @@ protected:
         return list;
     }
 
-    // The frame holds the window's boxes, or fills the main window's area.
+    // On a laptop's screen the frame holds the window's boxes without
+    // squeezing them (a taller window scrolls its page), within the main
+    // window's area.
     static void expectRoomForItsBoxes(ChildWindow *w)
     {
         auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         ASSERT_NE(frame, nullptr) << w->metaObject()->className();
         const QSize room = frame->mdiArea()->viewport()->size();
-        const QSize needed = frame->minimumSizeHint().boundedTo(room);
+        const QSize needed = frame->minimumSizeHint();
+        EXPECT_LE(needed.height(), room.height()) << w->metaObject()->className();
+        EXPECT_LE(needed.width(), room.width()) << w->metaObject()->className();
         EXPECT_GE(frame->width(), needed.width()) << w->metaObject()->className();
         EXPECT_GE(frame->height(), needed.height()) << w->metaObject()->className();
         EXPECT_TRUE(QRect(QPoint(), room).contains(frame->geometry())) << w->metaObject()->className();
@@ -215,6 +219,9 @@ TEST_F(MenuSmokeTest, EveryMenuCommandOpensWithoutAFault)
     ASSERT_GT(all.size(), 60);
 
     QStringList report;
+    mainWindow().resize(1366, 768);
+    mainWindow().show();
+    QApplication::processEvents();
     int triggered = 0;
     for (QAction *a : all) {
         const QString name = a->objectName();
