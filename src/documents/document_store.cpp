@@ -105,19 +105,29 @@ QString param(const char *column) { return QLatin1Char(':') + QLatin1String(colu
 // The stock test of a line save, read inside its transaction.
 bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
 {
-    if (row.cutStock == kNotTracked || setup.stockCheck == LineSetup::StockCheck::None)
+    if (setup.stockCheck == LineSetup::StockCheck::None)
         return true;
     if (setup.stockCheck == LineSetup::StockCheck::Sale)
-        return row.qty <= AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable);
+        return row.cutStock == kNotTracked
+               || row.qty <= AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable);
     if (row.autoId == 0)
         return true;
-    // What the stored line held of this item; another item's line gives
-    // nothing back of it.
-    QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty FROM %1 WHERE auto = :auto").arg(setup.lineTable),
+    // A changed purchase line may not take back more of its stored item than
+    // is on hand; moved to another item, it takes back all it held.
+    QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty, cut_stock FROM %1 WHERE auto = :auto").arg(setup.lineTable),
                             {{QStringLiteral(":auto"), row.autoId}});
-    const double earlier = own.next() && own.value(0).toString() == row.proNo ? own.value(1).toDouble() : 0;
+    if (!own.next())
+        return true;
+    const QString storedItem = own.value(0).toString();
+    const double earlier = own.value(1).toDouble();
+    const QString storedCut = own.value(2).toString();
     own.finish();
-    return row.qty >= earlier - AvailableForLine(db, row.proType, row.proNo, row.cutStock, 0, setup.lineTable);
+    const bool sameItem = storedItem == row.proNo;
+    const double kept = sameItem ? row.qty : 0;
+    const QString cut = sameItem ? row.cutStock : storedCut;
+    if (cut == kNotTracked)
+        return true;
+    return kept >= earlier - AvailableForLine(db, row.proType, storedItem, cut, 0, setup.lineTable);
 }
 
 template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h, QStringList &names, QVariantMap &params)

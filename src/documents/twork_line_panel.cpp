@@ -39,6 +39,10 @@ void Twork::buildLinePanel()
     detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
     DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
     DBEdit18->setMaxLength(40);
+    // Tab walks the panel's rows: the two detail boxes come before the quantity.
+    QWidget::setTabOrder(Edit1, DBEdit17);
+    QWidget::setTabOrder(DBEdit17, DBEdit18);
+    QWidget::setTabOrder(DBEdit18, Edit5);
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
     Button21 = makeButton(QStringLiteral("ห้องพัก"), QStringLiteral("Button21"), Panel8);
     Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
@@ -142,6 +146,7 @@ void Twork::openLinePanel()
         Edit6->setText(QStringLiteral("0"));
         m_onHand = 0;
     } else {
+        m_deviceLine = WorkStore::savedAsDeviceLine(m_line);
         m_ownCode = m_line.proNo;
         m_qtyBefore = m_line.qty;
         setStoredText(MaskEdit1, searchByName() ? m_line.proName : m_line.proNo);

@@ -58,6 +58,11 @@ DocumentStore::LineSetup lineSetup(int kind)
     return setup;
 }
 
+bool savedAsDeviceLine(const DocumentStore::BillLine &line)
+{
+    return line.cutStock == QLatin1String("0") && line.stkPost == 0;
+}
+
 void applyPosting(DocumentStore::BillLine &line, int kind, const QString &postingMode, bool productPicked,
                   double productTaxRate, bool deviceLine)
 {

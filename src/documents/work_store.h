@@ -39,8 +39,14 @@ DocumentStore::Outcome deleteBill(const Db &db, int kind, const QString &invNo, 
 // --- lines
 
 // How this window stores the lines of kind: in the kind's tables, with the
-// work columns, stock tested for kinds 1 and 2 only, totals with no deposit.
+// work columns, the stock tested for the sales of kinds 1 and 2 and the
+// purchases of kinds 3 and 4, totals with no deposit.
 DocumentStore::LineSetup lineSetup(int kind);
+
+// A stored line saved as a device line: untracked and posting nothing (a
+// sales line of a product always posts). Changed without a product picked
+// again, it stays one.
+bool savedAsDeviceLine(const DocumentStore::BillLine &line);
 
 // The posting of a line by postingMode (PostingMode): while it posts, the
 // line takes the kind's posting code and, when a product was picked for

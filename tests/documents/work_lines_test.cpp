@@ -265,6 +265,19 @@ TEST_F(WorkLinesTest, ANewLineLeavesThePanelOpenAndTheStockIsTested)
     w->Button1->click();
     EXPECT_TRUE(w->Panel8->isHidden());
     EXPECT_EQ(w->LineMode, QStringLiteral("normal"));
+
+    // Changed at its price only, the device line stays one: no price level
+    // over its price, and still no stock moved.
+    ASSERT_EQ(w->Table4->rowCount(), 2);
+    w->DBGrid2->setCurrentIndex(w->Table4->index(1, 0));
+    w->BitBtn3->click();
+    ASSERT_EQ(w->LineMode, QStringLiteral("edit"));
+    w->Edit10->setText("350");
+    w->Edit5Exit();
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("350"));
+    w->Button2->click();
+    EXPECT_EQ(rowCount("invoice1", "pro_name = 'โต๊ะ 2' AND unit_price = 350 AND cut_stock = '0' AND stk_post = 0"), 1);
+    EXPECT_EQ(StockOnHand(db, "P10"), 8.0) << "a changed device line moves no stock either";
 }
 
 TEST_F(WorkLinesTest, AChangedLineKeepsItsStoredValuesUnlessAProductIsPickedAgainAndThenCloses)
@@ -531,7 +544,7 @@ TEST_F(WorkLinesTest, AChangedPurchaseLineMayNotTakeBackMoreThanIsOnHand)
         {4, "1", "P30", 0, false, DS::Outcome::NotEnoughStock},
         {3, "1", "P30", 20, false, DS::Outcome::Done},
         {3, "0", "P30", 0, false, DS::Outcome::Done},   // not tracked
-        {3, "1", "P31", 0, false, DS::Outcome::Done},   // another product gives back nothing of P30
+        {3, "1", "P31", 0, false, DS::Outcome::NotEnoughStock},   // moved to another product: all 8 of P30 back
         {3, "1", "P30", 0, true, DS::Outcome::Done},    // a new line always passes
         {5, "1", "P30", 0, false, DS::Outcome::Done},   // an order moves no stock
     };
@@ -563,11 +576,19 @@ TEST_F(WorkLinesTest, AChangedPurchaseLineMayNotTakeBackMoreThanIsOnHand)
     }
 }
 
-TEST_F(WorkLinesTest, OnALaptopScreenTheOpenPanelIsScrolledIntoViewUnsqueezed)
+TEST_F(WorkLinesTest, OnALaptopScreenTheOpenPanelIsScrolledIntoViewUnsqueezedAndTabWalksItsRows)
 {
     Twork *w = openWork("1");
     ASSERT_NE(w, nullptr);
     DocumentTestParts::showOnLaptopScreen(w);
     w->BitBtn1->click();
     DocumentTestParts::expectLinePanelReachable(w->Panel8, w->Button2);
+
+    QStringList walked;
+    w->MaskEdit1->setFocus();
+    for (int i = 0; i < 7; ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked, (QStringList{"MaskEdit1", "Edit8", "Edit1", "DBEdit17", "DBEdit18", "Edit5", "Edit7"}));
 }
