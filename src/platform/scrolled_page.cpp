@@ -1,5 +1,6 @@
 #include "platform/scrolled_page.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -27,6 +28,16 @@ public:
     }
 };
 
+// The whole of w in view (a box's own ensureWidgetVisible shows only its
+// text cursor); the top of what is taller than the view.
+void showWhole(QScrollArea *scroll, QWidget *w)
+{
+    const QPoint centre = w->mapTo(scroll->widget(), QPoint(w->width() / 2, w->height() / 2));
+    scroll->ensureVisible(centre.x(), centre.y(), w->width() / 2, w->height() / 2);
+    if (w->height() > scroll->viewport()->height())
+        scroll->ensureVisible(centre.x(), w->mapTo(scroll->widget(), QPoint(0, 0)).y(), w->width() / 2, 0);
+}
+
 } // namespace
 
 QVBoxLayout *makeScrolledPage(QWidget *page)
@@ -43,6 +54,12 @@ QVBoxLayout *makeScrolledPage(QWidget *page)
     auto *layout = new QVBoxLayout(content);
     scroll->setWidget(content);
     outer->addWidget(scroll);
+    // The boxes are walked by Enter as much as by Tab: whichever box takes
+    // the focus is scrolled into view.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+            showWhole(scroll, now);
+    });
     return layout;
 }
 
@@ -58,7 +75,7 @@ void scrollIntoView(QWidget *w)
                 content->resize(qMax(room.width(), content->minimumSizeHint().width()),
                                 qMax(room.height(), content->minimumSizeHint().height()));
             }
-            scroll->ensureWidgetVisible(w, 0, 0);
+            showWhole(scroll, w);
             return;
         }
     }
