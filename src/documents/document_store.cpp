@@ -114,9 +114,10 @@ bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
         return true;
     // A changed purchase line may not take back more of its stored item than
     // is on hand; moved to another item, it takes back all it held.
-    QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty, cut_stock FROM %1 WHERE auto = :auto").arg(setup.lineTable),
+    QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty, cut_stock, stk_post FROM %1 WHERE auto = :auto").arg(setup.lineTable),
                             {{QStringLiteral(":auto"), row.autoId}});
-    if (!own.next())
+    // Only a line posted as a purchase put its quantity on hand.
+    if (!own.next() || own.value(3).toDouble() != 2)
         return true;
     const QString storedItem = own.value(0).toString();
     const double earlier = own.value(1).toDouble();
@@ -368,9 +369,11 @@ double AvailableForLine(const Db &db, int proType, const QString &proNo, const Q
                                        {{QStringLiteral(":no"), proNo}});
     double available = StockOnHand(db, proNo, carried.toDouble(), cutStock);
     if (autoId != 0) {
-        QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty FROM %1 WHERE auto = :auto").arg(lineTable),
+        // Only what the stored line took off the stock (posted as a sale) is
+        // given back to it; an unposted line took nothing.
+        QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty, stk_post FROM %1 WHERE auto = :auto").arg(lineTable),
                                 {{QStringLiteral(":auto"), autoId}});
-        if (own.next() && own.value(0).toString() == proNo)
+        if (own.next() && own.value(0).toString() == proNo && own.value(2).toDouble() == 1)
             available += own.value(1).toDouble();
     }
     return available;

@@ -272,6 +272,8 @@ private:
     bool m_deviceLine = false;
     QString m_ownCode;
     double m_qtyBefore = 0;
+    // The changed line took its quantity off the stock (a device line did not).
+    bool m_ownPosted = false;
     double m_onHand = 0;
 
     // The amount last accepted on the cash page and the bill it was taken for.

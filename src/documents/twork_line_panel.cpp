@@ -139,6 +139,7 @@ void Twork::openLinePanel()
         m_line.stkPost = 0;
         m_ownCode.clear();
         m_qtyBefore = 0;
+        m_ownPosted = false;
         for (QLineEdit *b : {MaskEdit1, Edit8, DBEdit17, DBEdit18, Edit7, DBEdit19, Edit1})
             b->clear();
         Edit5->setText(QStringLiteral("1"));
@@ -149,6 +150,7 @@ void Twork::openLinePanel()
         m_deviceLine = WorkStore::savedAsDeviceLine(m_line);
         m_ownCode = m_line.proNo;
         m_qtyBefore = m_line.qty;
+        m_ownPosted = m_line.stkPost == 1;
         setStoredText(MaskEdit1, searchByName() ? m_line.proName : m_line.proNo);
         Edit8->setText(m_line.proName);
         setStoredText(DBEdit17, m_line.attrib);
@@ -242,7 +244,7 @@ void Twork::takeProduct(bool deviceLine)
     m_line.qty = LineMode == kAdd ? 1 : (m_line.proNo == m_ownCode ? m_qtyBefore : 0);
     showStockState(m_line.cutStock);
     m_onHand = StockOnHand(Database1, m_line.proNo);
-    if (LineMode == kEdit && m_kind <= 2 && m_line.proNo == m_ownCode)
+    if (LineMode == kEdit && m_kind <= 2 && m_line.proNo == m_ownCode && m_ownPosted)
         m_onHand += m_qtyBefore;
     showAvailable(m_onHand);
     setStoredText(MaskEdit1, searchByName() ? v("pro_name").toString() : m_line.proNo);

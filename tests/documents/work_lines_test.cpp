@@ -592,3 +592,36 @@ TEST_F(WorkLinesTest, OnALaptopScreenTheOpenPanelIsScrolledIntoViewUnsqueezedAnd
     }
     EXPECT_EQ(walked, (QStringList{"MaskEdit1", "Edit8", "Edit1", "DBEdit17", "DBEdit18", "Edit5", "Edit7"}));
 }
+
+TEST_F(WorkLinesTest, ADeviceLineTurnedIntoItsProductGetsNoStockBackItNeverTook)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    // A device line borrowing P10, quantity 3; P10 keeps its 10 on hand.
+    DS::BillLine device = line("P10", 3, 300);
+    device.proName = "โต๊ะ 2";
+    WorkStore::applyPosting(device, 1, "1", true, 7, true);
+    ASSERT_EQ(WorkStore::saveLine(db, 1, device, "0").outcome, DS::Outcome::Done);
+    chooseDevice(w, "2");
+    ASSERT_EQ(w->Table4->rowCount(), 1);
+    w->DBGrid2->setCurrentIndex(w->Table4->index(0, 0));
+    w->BitBtn3->click();
+    w->MaskEdit1->setText("P10");
+    w->MaskEdit1KeyPress();
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("10"));
+    w->Edit5->setText("13");
+    prompts.clear();
+    w->Button2->click();
+    EXPECT_EQ(prompts.texts(), QStringList{"จำนวนไม่พอ..."});
+    EXPECT_EQ(value("SELECT pro_qty FROM invoice1").toDouble(), 3.0);
+    // The store refuses it as well, inside the save.
+    DS::BillLine asProduct = device;
+    asProduct.autoId = value("SELECT auto FROM invoice1").toLongLong();
+    asProduct.cutStock = "1";
+    asProduct.stkPost = 1;
+    asProduct.qty = 13;
+    EXPECT_EQ(WorkStore::saveLine(db, 1, asProduct, "0").outcome, DS::Outcome::NotEnoughStock);
+    asProduct.qty = 10;
+    EXPECT_EQ(WorkStore::saveLine(db, 1, asProduct, "0").outcome, DS::Outcome::Done);
+    EXPECT_EQ(StockOnHand(db, "P10"), 0.0);
+}
