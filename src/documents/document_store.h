@@ -52,6 +52,7 @@ enum class Outcome {
     HasLines,           // the bill still has lines
     NoLines,            // the bill has no lines
     NotEnoughStock,     // the line would take more than the item has on hand
+    InUse,              // the device is not free: in use, excluded or not there
 };
 
 struct SaveResult {

@@ -10,6 +10,10 @@ bool HeaderSaved(bool adding, const std::function<DocumentStore::SaveResult()> &
     try {
         if (adding) {
             const DocumentStore::SaveResult r = saveNew();
+            if (r.outcome == DocumentStore::Outcome::InUse) {
+                prompts().info(QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้..."));
+                return false;
+            }
             if (r.outcome != DocumentStore::Outcome::Done) {
                 prompts().info(MobileParts::kSaveRefused);
                 return false;

@@ -308,6 +308,11 @@ void Twork::SaveHeader(int how)
         DBEdit6->setFocus();
         return;
     }
+    if (adding && device.isEmpty()) {
+        prompts().info(QStringLiteral("กรุณาเลือกอุปกรณ์ที่ว่าง..."));
+        ComboBox2->setFocus();
+        return;
+    }
 
     DocumentNumbers::NewNumber number;
     if (adding) {

@@ -99,6 +99,14 @@ DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &hea
                                       const QString &firstNumber)
 {
     Transaction tx(db);
+    // Another workstation may have opened a bill on the device meanwhile.
+    const QVariant free = db.scalar(
+        QStringLiteral("SELECT 1 FROM accessory WHERE acc_index = :device AND fg_use = :free AND NOT EXISTS"
+                       " (SELECT 1 FROM %1 WHERE accessory_no = :device AND fg_clear = :open AND %2)")
+            .arg(headerTable(kind), kWorkBill),
+        {{QStringLiteral(":device"), header.accessoryNo}, {QStringLiteral(":free"), kClosed}, {QStringLiteral(":open"), kOpen}});
+    if (free.isNull() || header.accessoryNo.trimmed().isEmpty())
+        return {Outcome::InUse, {}};
     DocumentStore::SaveResult result = DocumentStore::InTransaction::takeNumber(db, kind, head, firstNumber);
     if (result.outcome != Outcome::Done)
         return result;

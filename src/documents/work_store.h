@@ -16,7 +16,8 @@ QString lineTable(int kind);
 
 // Stores a new bill under the next number of its kind (the counter read
 // and written inside the transaction, as DocumentStore::saveNewBill does),
-// with its account open and the time of the save.
+// with its account open and the time of the save. Refused (InUse) unless
+// its device is free: listed as free and without an open bill.
 DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &head, const DocumentStore::BillHeader &header,
                                       const QString &firstNumber = {});
 

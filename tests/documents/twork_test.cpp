@@ -612,3 +612,41 @@ TEST_F(WorkTest, CashIsWrittenToTheBillItWasTakenForByItsNextSave)
 }
 
 } // namespace
+
+namespace {
+
+// A device taken by another workstation meanwhile, one typed that is in use,
+// and none at all: no second open bill, nothing stored, the entry kept.
+TEST_F(WorkTest, ANewBillGoesOnlyOntoAFreeDevice)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    w->SpeedButton1Click();
+    w->ComboBox2->setEditText("1");
+    enterCustomer(w, "0000042");
+    auto other = openSecondConnection();
+    other->exec("INSERT INTO invoice (inv_no, accessory_no, fg_clear, fg_time) VALUES ('SRVN1000050', '1', '1', '1')");
+    other->exec("UPDATE accessory SET fg_use = '1' WHERE acc_index = 1");
+    const QVariant counter = value("SELECT que_inv_n FROM que");
+    prompts.clear();
+    w->Button88Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"มีการใช้งานอยู่ ไม่สามารถทำรายการได้..."});
+    EXPECT_EQ(value("SELECT count(*) FROM invoice WHERE accessory_no = '1'").toInt(), 1);
+    EXPECT_EQ(value("SELECT que_inv_n FROM que"), counter) << "no number taken";
+    EXPECT_EQ(w->DocMode, QStringLiteral("add")) << "the entry stays";
+    EXPECT_EQ(w->custCodeBox->text(), QStringLiteral("0000042"));
+
+    w->ComboBox2->setEditText("2");   // typed: in use with its open bill
+    prompts.clear();
+    w->Button88Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"มีการใช้งานอยู่ ไม่สามารถทำรายการได้..."});
+    EXPECT_EQ(value("SELECT count(*) FROM invoice WHERE accessory_no = '2' AND fg_clear = '1'").toInt(), 1);
+
+    w->ComboBox2->setEditText("");
+    prompts.clear();
+    w->Button88Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"กรุณาเลือกอุปกรณ์ที่ว่าง..."});
+    EXPECT_EQ(value("SELECT count(*) FROM invoice WHERE accessory_no = ''").toInt(), 0);
+}
+
+} // namespace
