@@ -273,6 +273,18 @@ int updateHeader(const Db &db, const QString &table, const QString &invNo, const
     return db.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE inv_no = :key").arg(table, sets.join(QStringLiteral(", "))), params);
 }
 
+void settleCollectionState(const Db &db, const QString &table, const QString &invNo, BillHeader &row, TermKeeps keeps)
+{
+    const QString cash = QStringLiteral("สด");
+    QSqlQuery q = db.exec(QStringLiteral("SELECT cust_cre, fg_ok FROM %1 WHERE inv_no = :no").arg(table),
+                          {{QStringLiteral(":no"), invNo}});
+    const bool stored = q.next();
+    const QString storedTerm = stored ? q.value(0).toString() : QString();
+    const bool kept = stored && (keeps == TermKeeps::SameTerm ? row.custCre == storedTerm
+                                                             : (row.custCre == cash) == (storedTerm == cash));
+    row.fgOk = kept ? q.value(1).toInt() : (row.custCre == cash ? 1 : 0);
+}
+
 } // namespace InTransaction
 
 QStringList enteredColumns()
@@ -306,7 +318,9 @@ SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHe
 Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header)
 {
     Transaction tx(db);
-    if (InTransaction::updateHeader(db, QStringLiteral("invoice"), invNo, header, enteredColumns()) == 0)
+    BillHeader row = header;
+    InTransaction::settleCollectionState(db, QStringLiteral("invoice"), invNo, row, InTransaction::TermKeeps::SameTerm);
+    if (InTransaction::updateHeader(db, QStringLiteral("invoice"), invNo, row, enteredColumns()) == 0)
         return Outcome::Missing;
     tx.commit();
     return Outcome::Done;

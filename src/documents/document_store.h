@@ -88,6 +88,16 @@ SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString
 void insertHeader(const Db &db, const QString &table, const BillHeader &row, const QStringList &leftOut = {});
 // Sets the given columns of the row stored under invNo; the rows changed.
 int updateHeader(const Db &db, const QString &table, const QString &invNo, const BillHeader &row, const QStringList &columns);
+// How a changed bill's term keeps its collection state (fg_ok).
+enum class TermKeeps {
+    SameTerm,       // while the term stays the same
+    CashOrCredit,   // while it stays cash ("สด"), or stays a credit term
+};
+// The collection state a changed bill stores into row: the stored one
+// while its stored term keeps it, else that of its new term (1 cash, 0
+// credit). Read in the save's transaction, so a state another workstation's
+// billing set after the bill was shown is not written back.
+void settleCollectionState(const Db &db, const QString &table, const QString &invNo, BillHeader &row, TermKeeps keeps);
 }  // namespace InTransaction
 
 // The columns a changed header of the document window writes.

@@ -513,10 +513,9 @@ void Tmobile::SaveHeader()
     h.custBirth = MobileCustBirth;
     h.custCom = MobileCustCom;
     // A stored bill under the term it was billed with keeps its collection
-    // state; a new term starts it again.
-    if (!adding && ComboBox1->currentText() == m_header.custCre)
-        h.fgOk = m_header.fgOk;
-    else
+    // state (settled by its save, against what is stored); a new term starts
+    // it again.
+    if (adding)
         h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
     h.earn = Edit19->text().trimmed().toDouble();
     h.setTotals(m_totals);

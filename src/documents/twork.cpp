@@ -331,11 +331,10 @@ void Twork::SaveHeader(int how)
         return;
     h.custCard = m_customer.card;
     h.custBirth = m_customer.birth;
-    const QString term = ComboBox1->currentText();
-    // A collection state set by the billing window holds while the bill
-    // stays on credit, or stays cash.
-    if (adding || (term == kCash) != (m_header.custCre == kCash))
-        h.fgOk = term == kCash ? 1 : 0;
+    // A changed bill's collection state is settled by its save, against
+    // what is stored (it holds while the bill stays cash, or on credit).
+    if (adding)
+        h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
     h.setTotals(m_totals);
     h.fgBill = 0;
     if (adding && m_settings.text(QStringLiteral("TIMMER")) == QLatin1String("1")) {

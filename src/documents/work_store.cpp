@@ -137,6 +137,8 @@ Outcome saveBill(const Db &db, int kind, const QString &invNo, const BillHeader 
     const QString before = storedDevice(db, kind, invNo, &found);
     if (!found)
         return Outcome::Missing;
+    DocumentStore::InTransaction::settleCollectionState(db, headerTable(kind), invNo, row,
+                                                        DocumentStore::InTransaction::TermKeeps::CashOrCredit);
     DocumentStore::InTransaction::updateHeader(db, headerTable(kind), invNo, row, columns);
     setDeviceFlag(db, kind, row.accessoryNo);
     if (before != row.accessoryNo)

@@ -102,6 +102,17 @@ TEST_F(DocumentStoreTest, AChangedHeaderKeepsWhatItsEntryDoesNotSet)
     EXPECT_EQ(billValue("SRVN1000010", "timer").toString(), QStringLiteral("1"));
     EXPECT_EQ(roomFlag("101"), QStringLiteral("0")) << "a changed header leaves the room alone";
 
+    // A collection state another workstation set after the bill was read
+    // stays while the term does; a new term starts it again.
+    exec("UPDATE invoice SET fg_ok = 2, cust_cre = :t WHERE inv_no = 'SRVN1000010'", {{":t", h.custCre}});
+    h.fgOk = 0;
+    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Done);
+    EXPECT_EQ(billValue("SRVN1000010", "fg_ok").toInt(), 2);
+    h.custCre = h.custCre == QStringLiteral("สด") ? QStringLiteral("30 ว.") : QStringLiteral("สด");
+    h.fgOk = 2;
+    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Done);
+    EXPECT_EQ(billValue("SRVN1000010", "fg_ok").toInt(), h.custCre == QStringLiteral("สด") ? 1 : 0);
+
     exec("DELETE FROM invoice");
     EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Missing);
     EXPECT_EQ(rowCount("invoice"), 0);

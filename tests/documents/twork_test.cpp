@@ -649,4 +649,21 @@ TEST_F(WorkTest, ANewBillGoesOnlyOntoAFreeDevice)
     EXPECT_EQ(value("SELECT count(*) FROM invoice WHERE accessory_no = ''").toInt(), 0);
 }
 
+// The billing window at another workstation marks the shown bill waiting
+// to be collected; the account close keeps that, a change of term does not.
+TEST_F(WorkTest, AnAccountCloseKeepsABillingStatusSetMeanwhile)
+{
+    storeBill("SRVN1000003", "1", {{"fg_clear", "1"}, {"fg_ok", 0}});
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    chooseDevice(w, "1");
+    ASSERT_EQ(w->header().invNo, QStringLiteral("SRVN1000003"));
+    auto other = openSecondConnection();
+    other->exec("UPDATE invoice SET fg_ok = 2 WHERE inv_no = 'SRVN1000003'");
+    prompts.answer(true);
+    w->Button12Click();
+    EXPECT_EQ(billValue("SRVN1000003", "fg_clear").toString(), QStringLiteral("0"));
+    EXPECT_EQ(billValue("SRVN1000003", "fg_ok").toInt(), 2);
+}
+
 } // namespace
