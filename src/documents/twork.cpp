@@ -62,7 +62,7 @@ void Twork::FormActivate()
 
     showKindCaptions();
     DBNavigator1->setVisible(!newBills);
-    Button13->setEnabled(!newBills && App.UserLevel >= 1 && App.UserLevel <= 3);
+    Button13->setEnabled(reopenOffered());
     SpeedButton3->setVisible(App.UserLevel >= 1 && App.UserLevel <= 3);
     InitButtons();
     grandTotalPanel->show();
@@ -136,6 +136,8 @@ void Twork::SetButtons(int state)
     for (QPushButton *b : {SpeedButton3, Button12})
         b->setEnabled(!entry);
     SpeedButton1->setEnabled(!entry && m_entryMode == QLatin1String("1"));
+    // A reopen in the middle of an entry would leave it on a stale header.
+    Button13->setEnabled(!entry && reopenOffered());
     if (entry)
         lineCommands->hide();
     setPrintStates(m_kind);
@@ -278,6 +280,14 @@ void Twork::ComboBox1Click()
     dueDateBox->setFocus();
 }
 
+// Enter works the due date out whether or not a customer is entered yet.
+void Twork::ComboBox1KeyPress()
+{
+    if (DocMode == kAdd || DocMode == kEdit)
+        UpdateDueDate();
+    dueDateBox->setFocus();
+}
+
 void Twork::dateBoxExit() { takeDateBox(m_header, DocMode == kAdd || DocMode == kEdit); }
 
 void Twork::salesChosen()
@@ -372,11 +382,17 @@ void Twork::SaveHeader(int how)
     }
     FillDeviceList(deviceFilter());
     SetMode(kNormal);
-    setQuietText(ComboBox2, device);
-    ListDeviceBills(device, m_entryMode);
-    moveToNumber(saved);
+    // A saved bill stays in view; after an account close the window goes on
+    // with the device the refilled list offers first.
+    if (closing) {
+        ListDeviceBills(ComboBox2->currentText(), m_entryMode);
+    } else {
+        setQuietText(ComboBox2, device);
+        ListDeviceBills(device, m_entryMode);
+        moveToNumber(saved);
+    }
     try {
-        Label48->setText(DeviceName(device));
+        Label48->setText(DeviceName(ComboBox2->currentText()));
     } catch (const DbError &e) {
         prompts().error(e.message());
     }
@@ -397,8 +413,15 @@ void Twork::ComputeTotals()
 
 // --- reopen and delete
 
+bool Twork::reopenOffered() const
+{
+    return m_entryMode != QLatin1String("1") && App.UserLevel >= 1 && App.UserLevel <= 3;
+}
+
 void Twork::Button13Click()
 {
+    if (DocMode != kNormal)
+        return;
     if (!m_hasDoc) {
         prompts().info(QStringLiteral("ไม่มีรายการให้ปรับสถานะ..."));
         return;
@@ -521,6 +544,12 @@ void Twork::Button20Click()
     Edit22->setFocus();
 }
 
+void Twork::Edit22KeyPress() { Edit21->setFocus(); }
+
+// Both return to the main page; the cash page writes nothing.
+void Twork::Button19Click() { showMainPage(); }
+void Twork::Button18Click() { showMainPage(); }
+
 void Twork::Edit21KeyPress()
 {
     const QString amountText = Edit22->text().trimmed(), receivedText = Edit21->text().trimmed();
@@ -547,7 +576,7 @@ QWidget *Twork::nextInChain(QObject *from) const
     if (QWidget *next = nextHeaderBox(from))
         return next;
     const std::pair<QObject *, QWidget *> chain[] = {
-        {DateTimePicker1, TimePicker1}, {TimePicker1, DateTimePicker2}, {DateTimePicker2, TimePicker2}, {Edit22, Edit21},
+        {DateTimePicker1, TimePicker1}, {TimePicker1, DateTimePicker2}, {DateTimePicker2, TimePicker2},
     };
     for (const auto &link : chain) {
         if (link.first == from)
@@ -571,7 +600,7 @@ bool Twork::eventFilter(QObject *watched, QEvent *event)
         box = w->parentWidget();
 
     if (headerEvent(box, event, DocMode == kNormal,
-                    {[this] { ComboBox1Click(); }, [this] { salesChosen(); }, [this] { dateBoxExit(); }}))
+                    {[this] { ComboBox1KeyPress(); }, [this] { salesChosen(); }, [this] { dateBoxExit(); }}))
         return true;
     if (!isEnterKey(event))
         return ChildWindow::eventFilter(watched, event);
@@ -590,7 +619,11 @@ bool Twork::eventFilter(QObject *watched, QEvent *event)
     if (search->listEnter(box))
         return true;
     if (box == DBGrid1) {
-        Button7->setFocus();
+        DBGrid1KeyPress();
+        return true;
+    }
+    if (box == Edit22) {
+        Edit22KeyPress();
         return true;
     }
     if (box == DBGrid5 || box == DBGrid2) {

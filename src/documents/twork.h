@@ -149,7 +149,10 @@ public slots:
     void Button10Click();       // customer register
     void Button24Click();       // back from the status page
     void Button20Click();       // cash page
+    void Edit22KeyPress();      // Enter in the amount box
     void Edit21KeyPress();      // Enter in the received box
+    void Button19Click();       // "จบการรับเงิน "
+    void Button18Click();       // "กลับหน้าหลัก"
     // Supervisor log-in.
     void Button16Click();
     void Button17Click();
@@ -160,6 +163,7 @@ public slots:
     void SpeedButton7Click();   // document set
     void PrintOnSave(const QString &posPrint);
     void ComboBox1Click();      // credit term
+    void ComboBox1KeyPress();   // Enter in the credit-term box
     void ComboBox2Click();      // device chosen
     void ComboBox2KeyPress();   // Enter in the device box
     void Edit2KeyPress();       // Enter in the customer code box
@@ -176,6 +180,7 @@ public slots:
     void RadioGroup2Click();
     void Edit26KeyPress();
     void DBGrid1CellClick();
+    void DBGrid1KeyPress();
     void Button7Click();
     void Button3Click();
     // Lines.
@@ -230,6 +235,8 @@ protected:
 
 private:
     bool lineEvent(QObject *watched, QEvent *event);
+    // The reopen is offered to levels 1 to 3 working on existing bills.
+    bool reopenOffered() const;
     void buildToolBar();
     void buildMainPage();
     void buildSearchPage();

@@ -264,6 +264,8 @@ void Twork::Edit26KeyPress()
     Button7->setFocus();
 }
 
+void Twork::DBGrid1KeyPress() { Button7->setFocus(); }
+
 void Twork::DBGrid1CellClick()
 {
     const int row = DBGrid1->currentIndex().row();

@@ -254,6 +254,6 @@ void Twork::buildCashPage()
     g->setRowStretch(4, 1);
     Edit22->installEventFilter(this);
     Edit21->installEventFilter(this);
-    connect(Button19, &QPushButton::clicked, this, [this] { showMainPage(); });
-    connect(Button18, &QPushButton::clicked, this, [this] { showMainPage(); });
+    connect(Button19, &QPushButton::clicked, this, &Twork::Button19Click);
+    connect(Button18, &QPushButton::clicked, this, &Twork::Button18Click);
 }

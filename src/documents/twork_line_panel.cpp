@@ -59,6 +59,8 @@ void Twork::buildLinePanel()
     g->addWidget(DBEdit17, 1, 1, 1, 2);
     g->addWidget(detail2Label, 1, 3);
     g->addWidget(DBEdit18, 1, 4, 1, 2);
+    g->addWidget(makeLabel(QStringLiteral("รับประกัน"), QStringLiteral("warrantyLabel"), Panel8), 1, 6);
+    g->addWidget(DBEdit19, 1, 7);
     g->addWidget(qtyLabel, 2, 0);
     g->addWidget(Edit5, 2, 1);
     g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
@@ -67,7 +69,6 @@ void Twork::buildLinePanel()
     g->addWidget(Edit10, 2, 5);
     g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
     g->addWidget(Edit6, 2, 7);
-    g->addWidget(DBEdit19, 2, 8);
     g->addWidget(Button21, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
@@ -176,6 +177,7 @@ void Twork::openLinePanel()
 void Twork::closeLinePanel()
 {
     LineMode = kNormal;
+    paint(Shape3, Qt::yellow);
     Panel8->hide();
     ToolBar1->setEnabled(true);
     lineCommands->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "common/billing_key.h"
 #include "common/kelufunc.h"
+#include "documents/document_test_parts.h"
 #include "documents/work_fixture.h"
 #include "harness/pty_pair.h"
 #include "platform/serial/serial_port.h"
@@ -7,6 +8,7 @@
 #include "registers/tref_cust_sql.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -454,7 +456,10 @@ TEST_F(WorkTest, AnEditKeepsItsDeviceAndTheBillingStatusOfItsTerm)
     EXPECT_EQ(billValue("SRVN1000003", "fg_ok").toInt(), 2);
     EXPECT_EQ(deviceFlag(5), QStringLiteral("0"));
 
-    // Cash from a credit term starts the collection again.
+    // Cash from a credit term starts the collection again. (After the close
+    // the window went on with the first device listed.)
+    chooseDevice(w, "5");
+    ASSERT_EQ(w->header().invNo, QStringLiteral("SRVN1000003"));
     w->SpeedButton4Click();
     w->ComboBox1->setEditText("สด");
     w->Button88Click();
@@ -664,6 +669,71 @@ TEST_F(WorkTest, AnAccountCloseKeepsABillingStatusSetMeanwhile)
     w->Button12Click();
     EXPECT_EQ(billValue("SRVN1000003", "fg_clear").toString(), QStringLiteral("0"));
     EXPECT_EQ(billValue("SRVN1000003", "fg_ok").toInt(), 2);
+}
+
+// After an account close the window goes on with the first device the
+// refilled list offers, and the reopen is not offered during an entry.
+TEST_F(WorkTest, AfterAnAccountCloseTheFirstListedDeviceIsShownAndNoReopenDuringAnEntry)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    newBill(w, "1");
+    prompts.answer(true);
+    w->Button12Click();
+    // In use now: devices 2 and 9; the first, 2, with its open bill.
+    EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(w->header().invNo, QStringLiteral("SRVN1000001"));
+    EXPECT_TRUE(w->Button12->isEnabled());
+
+    storeBill("SRVN1000030", "1");   // closed
+    closeAllWindows();
+    w = openWork("0");
+    ASSERT_NE(w, nullptr);
+    chooseDevice(w, "1");
+    ASSERT_EQ(w->header().invNo, QStringLiteral("SRVN1000030"));
+    EXPECT_TRUE(w->Button13->isEnabled());
+    w->SpeedButton4Click();
+    ASSERT_EQ(w->DocMode, QStringLiteral("edit"));
+    EXPECT_FALSE(w->Button13->isEnabled());
+    w->Button13Click();
+    EXPECT_EQ(billValue("SRVN1000030", "fg_clear").toString(), QStringLiteral("0")) << "nothing reopened";
+    w->SpeedButton6Click();
+    EXPECT_TRUE(w->Button13->isEnabled());
+}
+
+// Enter in the credit-term box works the due date out even before a
+// customer is entered; Enter on the customer list goes to "ใช้ข้อมูลนี้"
+// and in the cash page's amount box to the received box.
+TEST_F(WorkTest, TheKeysOfTheCreditTermTheCustomerListAndTheCashPage)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    DocumentTestParts::showOnLaptopScreen(w);
+    QApplication::setActiveWindow(w->window());
+    w->SpeedButton1Click();
+    ASSERT_TRUE(w->custCodeBox->text().isEmpty());
+    w->ComboBox1->setEditText("30 ว.");
+    w->dueDateBox->clear();
+    w->ComboBox1->setFocus();
+    QTest::keyClick(w->ComboBox1->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->dueDateBox->text(), due(w->dateBox->text().toUtf8().constData(), "30 ว."));
+    EXPECT_EQ(QApplication::focusWidget(), w->dueDateBox);
+
+    enterCustomer(w, "");
+    ASSERT_EQ(w->PageControl1->currentWidget(), w->list_cust);
+    w->DBGrid1->setFocus();
+    QTest::keyClick(w->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->Button7);
+    w->Button3->click();
+
+    w->SpeedButton6Click();
+    w->Button20Click();
+    ASSERT_EQ(w->PageControl1->currentWidget(), w->cash);
+    QTest::keyClick(w->Edit22, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->Edit21);
+    w->Button18->click();
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
+    EXPECT_FALSE(w->ToolBar1->isHidden());
 }
 
 } // namespace

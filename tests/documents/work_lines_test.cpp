@@ -591,6 +591,12 @@ TEST_F(WorkLinesTest, OnALaptopScreenTheOpenPanelIsScrolledIntoViewUnsqueezedAnd
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(walked, (QStringList{"MaskEdit1", "Edit8", "Edit1", "DBEdit17", "DBEdit18", "Edit5", "Edit7"}));
+    EXPECT_EQ(w->findChild<QLabel *>("warrantyLabel")->text(), QStringLiteral("รับประกัน"));
+
+    // Closing the panel puts the line-mode marker back to yellow.
+    EXPECT_EQ(w->Shape3->palette().color(QPalette::Window), QColor(Qt::blue));
+    w->Button1->click();
+    EXPECT_EQ(w->Shape3->palette().color(QPalette::Window), QColor(Qt::yellow));
 }
 
 TEST_F(WorkLinesTest, ADeviceLineTurnedIntoItsProductGetsNoStockBackItNeverTook)
