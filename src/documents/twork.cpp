@@ -604,28 +604,18 @@ bool Twork::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (!isEnterKey(event))
         return ChildWindow::eventFilter(watched, event);
-    if (box == ComboBox2) {
-        ComboBox2KeyPress();
-        return true;
-    }
-    if (box == custCodeBox) {
-        Edit2KeyPress();
-        return true;
-    }
-    if (box == Edit21) {
-        Edit21KeyPress();
-        return true;
+    const std::pair<QObject *, void (Twork::*)()> enterKeys[] = {
+        {ComboBox2, &Twork::ComboBox2KeyPress}, {custCodeBox, &Twork::Edit2KeyPress}, {Edit21, &Twork::Edit21KeyPress},
+        {DBGrid1, &Twork::DBGrid1KeyPress},     {Edit22, &Twork::Edit22KeyPress},
+    };
+    for (const auto &[from, handler] : enterKeys) {
+        if (box == from) {
+            (this->*handler)();
+            return true;
+        }
     }
     if (search->listEnter(box))
         return true;
-    if (box == DBGrid1) {
-        DBGrid1KeyPress();
-        return true;
-    }
-    if (box == Edit22) {
-        Edit22KeyPress();
-        return true;
-    }
     if (box == DBGrid5 || box == DBGrid2) {
         // Enter walks the line grid's columns, from the sixth back to the first.
         const QModelIndex at = DBGrid2->currentIndex();
