@@ -616,10 +616,6 @@ TEST_F(WorkTest, CashIsWrittenToTheBillItWasTakenForByItsNextSave)
     serial::setPortMapper({});
 }
 
-} // namespace
-
-namespace {
-
 // A device taken by another workstation meanwhile, one typed that is in use,
 // and none at all: no second open bill, nothing stored, the entry kept.
 TEST_F(WorkTest, ANewBillGoesOnlyOntoAFreeDevice)
