@@ -12,3 +12,7 @@ const QStringList &CreditTermTexts()
 }
 
 bool IsCreditTerm(const QString &text) { return CreditTermTexts().contains(text); }
+
+const QString &CashTerm() { return CreditTermTexts().first(); }
+
+bool IsCashTerm(const QString &text) { return text == CashTerm(); }

@@ -7,3 +7,6 @@
 const QStringList &CreditTermTexts();
 // True when text is exactly one of them.
 bool IsCreditTerm(const QString &text);
+// The term of a bill paid on the spot, "สด", and whether text is it.
+const QString &CashTerm();
+bool IsCashTerm(const QString &text);

@@ -1,5 +1,6 @@
 #include "documents/document_store.h"
 
+#include "common/credit_terms.h"
 #include "common/kelufunc.h"
 #include "common/stock_on_hand.h"
 #include "platform/clock.h"
@@ -275,14 +276,13 @@ int updateHeader(const Db &db, const QString &table, const QString &invNo, const
 
 void settleCollectionState(const Db &db, const QString &table, const QString &invNo, BillHeader &row, TermKeeps keeps)
 {
-    const QString cash = QStringLiteral("สด");
     QSqlQuery q = db.exec(QStringLiteral("SELECT cust_cre, fg_ok FROM %1 WHERE inv_no = :no").arg(table),
                           {{QStringLiteral(":no"), invNo}});
     const bool stored = q.next();
     const QString storedTerm = stored ? q.value(0).toString() : QString();
     const bool kept = stored && (keeps == TermKeeps::SameTerm ? row.custCre == storedTerm
-                                                             : (row.custCre == cash) == (storedTerm == cash));
-    row.fgOk = kept ? q.value(1).toInt() : (row.custCre == cash ? 1 : 0);
+                                                             : IsCashTerm(row.custCre) == IsCashTerm(storedTerm));
+    row.fgOk = kept ? q.value(1).toInt() : (IsCashTerm(row.custCre) ? 1 : 0);
 }
 
 } // namespace InTransaction

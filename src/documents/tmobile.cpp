@@ -26,7 +26,6 @@ using namespace MobileParts;
 
 namespace {
 
-const QString kCash = QStringLiteral("สด");
 
 } // namespace
 
@@ -425,7 +424,7 @@ void Tmobile::Button28Click()
     if (DocMode == kAdd || DocMode == kEdit) {
         clearCustomerBoxes();
         DBEdit6->setText(QStringLiteral("0"));
-        ComboBox1->setEditText(kCash);
+        ComboBox1->setEditText(CashTerm());
     }
 }
 
@@ -453,7 +452,7 @@ void Tmobile::ComboBox1Click()
 {
     if ((DocMode == kAdd || DocMode == kEdit) && !custCodeBox->text().isEmpty()) {
         UpdateDueDate();
-        m_header.fgEnd = ComboBox1->currentText() == kCash ? QStringLiteral("0") : QStringLiteral("1");
+        m_header.fgEnd = IsCashTerm(ComboBox1->currentText()) ? QStringLiteral("0") : QStringLiteral("1");
         showPayMark(m_header.fgEnd);
     }
     dueDateBox->setFocus();
@@ -516,7 +515,7 @@ void Tmobile::SaveHeader()
     // state (settled by its save, against what is stored); a new term starts
     // it again.
     if (adding)
-        h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
+        h.fgOk = IsCashTerm(ComboBox1->currentText()) ? 1 : 0;
     h.earn = Edit19->text().trimmed().toDouble();
     h.setTotals(m_totals);
     h.fgBill = 0;

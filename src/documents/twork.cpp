@@ -2,6 +2,7 @@
 
 #include "common/app_state.h"
 #include "common/cash_drawer.h"
+#include "common/credit_terms.h"
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
@@ -22,7 +23,6 @@ using namespace MobileParts;
 
 namespace {
 
-const QString kCash = QStringLiteral("สด");
 const QString kWorkSaveLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ..");
 const QString kLocked = QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 const QString kInUse = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
@@ -344,7 +344,7 @@ void Twork::SaveHeader(int how)
     // A changed bill's collection state is settled by its save, against
     // what is stored (it holds while the bill stays cash, or on credit).
     if (adding)
-        h.fgOk = ComboBox1->currentText() == kCash ? 1 : 0;
+        h.fgOk = IsCashTerm(ComboBox1->currentText()) ? 1 : 0;
     h.setTotals(m_totals);
     h.fgBill = 0;
     if (adding && m_settings.text(QStringLiteral("TIMMER")) == QLatin1String("1")) {
