@@ -89,7 +89,7 @@ void Tmobile::FormActivate()
 void Tmobile::FormClose()
 {
     App.MobileIsOpen = false;
-    for (QSqlQueryModel *m : {m_billList, Table4, searchModel})
+    for (QSqlQueryModel *m : {m_billList, Table4, search->model})
         m->clear();
 }
 
@@ -656,7 +656,7 @@ bool Tmobile::eventFilter(QObject *watched, QEvent *event)
             ComboBox2Click();
             return true;
         }
-        if (m_search->listEnter(box))
+        if (search->listEnter(box))
             return true;
         if (QWidget *next = nextInChain(box)) {
             next->setFocus();

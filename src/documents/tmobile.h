@@ -122,15 +122,7 @@ public:
     // The supervisor log-in panel is shared.
 
     // Search page.
-    QGroupBox *RadioGroup3 = nullptr;   // account state
-    QButtonGroup *accountChoice = nullptr;
-    QGroupBox *RadioGroup4 = nullptr;   // search field
-    QButtonGroup *fieldChoice = nullptr;
-    QLabel *searchLabel = nullptr;
-    QLineEdit *Edit15 = nullptr;
-    QTableView *DBGrid4 = nullptr;
-    QSqlQueryModel *searchModel = nullptr;
-    QPushButton *Button6 = nullptr;     // "กลับ"
+    std::unique_ptr<DocumentSearchPage> search;
 
     // Contract details page.
     QPlainTextEdit *detailsMemo = nullptr;
@@ -298,7 +290,6 @@ private:
     QString m_fgBook;
     double m_roomTax = 0;
     QVariantMap m_checkedContract;   // the contract of the last booking check
-    std::unique_ptr<DocumentSearchPage> m_search;
 
     QDate m_beginRemembered, m_endRemembered;   // the stay dates in force
     QDate m_editBegin, m_editEnd;               // remembered when an edit starts

@@ -204,7 +204,7 @@ void Tmobile::ShowHeader()
 void Tmobile::SpeedButton5Click()
 {
     showPage(TabSheet2);
-    m_search->start(m_entryMode == QLatin1String("1"));
+    search->start(m_entryMode == QLatin1String("1"));
     RefreshSearchList();
 }
 
@@ -212,16 +212,16 @@ void Tmobile::RadioGroup3Click() { RefreshSearchList(); }
 
 void Tmobile::RadioGroup4Click() { RefreshSearchList(); }
 
-void Tmobile::RefreshSearchList() { m_search->refresh(Database1, QStringLiteral("invoice"), m_head); }
+void Tmobile::RefreshSearchList() { search->refresh(Database1, QStringLiteral("invoice"), m_head); }
 
-void Tmobile::Edit15KeyPress() { m_search->locate(); }
+void Tmobile::Edit15KeyPress() { search->locate(); }
 
-void Tmobile::DBGrid4CellClick() { m_search->cellClick(); }
+void Tmobile::DBGrid4CellClick() { search->cellClick(); }
 
 void Tmobile::Button6Click()
 {
     QString number, room;
-    const bool any = m_search->takeChosen(number, room);
+    const bool any = search->takeChosen(number, room);
     showMainPage();
     if (any) {
         setQuietText(ComboBox2, room);

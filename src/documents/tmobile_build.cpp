@@ -196,18 +196,9 @@ void Tmobile::buildMainPage()
 
 void Tmobile::buildSearchPage()
 {
-    m_search = std::make_unique<DocumentSearchPage>(TabSheet2, 3);
-    RadioGroup3 = m_search->RadioGroup3;
-    accountChoice = m_search->accountChoice;
-    RadioGroup4 = m_search->RadioGroup4;
-    fieldChoice = m_search->fieldChoice;
-    searchLabel = m_search->searchLabel;
-    Edit15 = m_search->Edit15;
-    DBGrid4 = m_search->DBGrid4;
-    searchModel = m_search->model;
-    Button6 = m_search->Button6;
+    search = std::make_unique<DocumentSearchPage>(TabSheet2, 3);
 
-    m_search->connectTo(this);
+    search->connectTo(this);
 }
 
 void Tmobile::buildContractPage()

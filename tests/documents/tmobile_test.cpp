@@ -583,17 +583,17 @@ TEST_F(MobileTest, TheSearchPageListsByAccountAndFindsByEachField)
     w->SpeedButton5Click();
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
     EXPECT_TRUE(w->ToolBar1->isHidden());
-    EXPECT_TRUE(w->RadioGroup3->isEnabled());
-    EXPECT_EQ(w->accountChoice->checkedId(), 0);
-    EXPECT_EQ(w->searchLabel->text(), QStringLiteral("ค้นหาหมายเลข"));
+    EXPECT_TRUE(w->search->RadioGroup3->isEnabled());
+    EXPECT_EQ(w->search->accountChoice->checkedId(), 0);
+    EXPECT_EQ(w->search->searchLabel->text(), QStringLiteral("ค้นหาหมายเลข"));
     auto column = [&w](int c) {
         QStringList values;
-        for (int r = 0; r < w->searchModel->rowCount(); ++r)
-            values << w->searchModel->index(r, c).data().toString();
+        for (int r = 0; r < w->search->model->rowCount(); ++r)
+            values << w->search->model->index(r, c).data().toString();
         return values;
     };
     EXPECT_EQ(column(0), (QStringList{"SRVN1000001", "SRVN1000003"}));
-    w->accountChoice->button(2)->click();
+    w->search->accountChoice->button(2)->click();
     EXPECT_EQ(column(3), (QStringList{"101", "102", "105"}));
 
     const struct {
@@ -607,12 +607,12 @@ TEST_F(MobileTest, TheSearchPageListsByAccountAndFindsByEachField)
     };
     for (const auto &f : fields) {
         SCOPED_TRACE(f.field);
-        w->fieldChoice->button(f.field)->click();
-        EXPECT_EQ(w->searchLabel->text(), QString::fromUtf8(f.caption));
-        EXPECT_TRUE(w->Edit15->text().isEmpty());
-        w->Edit15->setText(QString::fromUtf8(f.typed));
+        w->search->fieldChoice->button(f.field)->click();
+        EXPECT_EQ(w->search->searchLabel->text(), QString::fromUtf8(f.caption));
+        EXPECT_TRUE(w->search->Edit15->text().isEmpty());
+        w->search->Edit15->setText(QString::fromUtf8(f.typed));
         w->Edit15KeyPress();
-        EXPECT_EQ(w->Edit15->text(), QString::fromUtf8(f.found));
+        EXPECT_EQ(w->search->Edit15->text(), QString::fromUtf8(f.found));
     }
     EXPECT_EQ(column(2), (QStringList{"สมชาย ใจดี", "Ann Smith", "Bee"})) << "room order, then name";
     w->Button6Click();
@@ -625,8 +625,8 @@ TEST_F(MobileTest, TheSearchPageListsByAccountAndFindsByEachField)
     closeAllWindows();
     w = openFromMenu("1");
     w->SpeedButton5Click();
-    EXPECT_FALSE(w->RadioGroup3->isEnabled());
-    EXPECT_EQ(w->accountChoice->checkedId(), 1);
+    EXPECT_FALSE(w->search->RadioGroup3->isEnabled());
+    EXPECT_EQ(w->search->accountChoice->checkedId(), 1);
     EXPECT_EQ(column(0), QStringList{"SRVN1000002"});
 }
 
