@@ -12,7 +12,7 @@ void connectPeople(TMAIN *main);     // customer, supplier and employee register
 void connectProducts(TMAIN *main);   // products, utilities, price levels
 void connectTenancy(TMAIN *main);    // numbering, rooms, contracts, status board, gate
 void connectDocuments(TMAIN *main);  // bills of stays, services and sales
-void connectBilling(TMAIN *main);    // debtor billing
+void connectBilling(TMAIN *main);    // debtor and creditor billing
 void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
 void connectBatchPrint(TMAIN *main); // batch printing of unpaid invoices
 }

@@ -20,3 +20,13 @@ inline constexpr const char *kDueDateSortableSql =
     "substr(due_date, 7, 4) || substr(due_date, 4, 2) || substr(due_date, 1, 2)";
 // The same for a date text in C++.
 QString SortableDate(const QString &thaiDate);
+
+// The period of a billing key (p_bill): its first four characters, the due
+// year's last two digits and the due month, as creditor billing selects a
+// month. An index is built on this very expression, so statements must
+// spell it exactly so.
+inline constexpr const char *kBillingPeriodSql = "substr(p_bill, 1, 4)";
+
+// The Thai name of a billing key's month (characters 3-4, "01" to "12");
+// any other text gives December's.
+QString BillingMonthName(const QString &billingKey);

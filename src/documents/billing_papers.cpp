@@ -245,17 +245,7 @@ TrBillRE::TrBillRE(TP_Bill2 *window) : BillingPaper(window)
     });
 }
 
-QString TrBillRE::monthName(const QString &billingKey)
-{
-    static const char *const names[] = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน",
-                                        "กรกฎาคม", "สิงหาคม", "กันยายน", "ตุลาคม", "พฤศจิกายน"};
-    const QString month = billingKey.mid(2, 2);
-    for (int i = 0; i < 11; ++i) {
-        if (month == QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')))
-            return QString::fromUtf8(names[i]);
-    }
-    return QStringLiteral("ธันวาคม");
-}
+QString TrBillRE::monthName(const QString &billingKey) { return BillingMonthName(billingKey); }
 
 void TrBillRE::beforeGeneration()
 {
