@@ -48,17 +48,7 @@ protected:
     }
 
     // The road the menu takes; a new window on every use.
-    TP_Bill2 *openFromMenu()
-    {
-        const QList<ChildWindow *> before = WindowHost::openWindows();
-        trigger("mmpbill");
-        for (ChildWindow *w : WindowHost::openWindows()) {
-            if (!before.contains(w))
-                return qobject_cast<TP_Bill2 *>(w);
-        }
-        ADD_FAILURE() << "mmpbill opened no window";
-        return nullptr;
-    }
+    TP_Bill2 *openFromMenu() { return fromMenu<TP_Bill2>("mmpbill"); }
 
     static void chooseFilter(TP_Bill2 *w, int index) { w->filterButtons->button(index)->click(); }
     static void chooseStatus(TP_Bill2 *w, int index) { w->statusButtons->button(index)->click(); }
@@ -66,17 +56,6 @@ protected:
     {
         w->Picker1->setThaiText(from);
         w->Picker2->setThaiText(to);
-    }
-    static QString cell(const QTableView *grid, int row, int column)
-    {
-        return grid->model()->index(row, column).data().toString();
-    }
-    static QStringList column(const QTableView *grid, int column)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, column);
-        return out;
     }
     static void selectGroup(TP_Bill2 *w, int row) { w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(row, 0)); }
     int status(const char *invNo) const

@@ -145,6 +145,19 @@ void WindowTest::clickButton(QWidget *w, const QString &caption)
         b->click();
 }
 
+QString WindowTest::cell(const QTableView *grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+QStringList WindowTest::column(const QTableView *grid, int column)
+{
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        out << cell(grid, r, column);
+    return out;
+}
+
 void WindowTest::closeAllWindows()
 {
     for (ChildWindow *w : WindowHost::openWindows())

@@ -6,6 +6,8 @@
 #include "platform/db.h"
 
 #include <QAbstractButton>
+#include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -59,6 +61,9 @@ protected:
     // The button of w whose caption (without "&") is caption; fails when absent.
     static QAbstractButton *button(QWidget *w, const QString &caption);
     static void clickButton(QWidget *w, const QString &caption);
+    // The texts a list grid shows: one cell, and one column top to bottom.
+    static QString cell(const QTableView *grid, int row, int column);
+    static QStringList column(const QTableView *grid, int column);
     // Closes every open child window and lets deferred deletes run.
     static void closeAllWindows();
 };

@@ -54,29 +54,8 @@ protected:
     }
 
     // The road the menu takes; a new window on every use.
-    TR_Bill *openFromMenu()
-    {
-        const QList<ChildWindow *> before = WindowHost::openWindows();
-        trigger("mmrbill");
-        for (ChildWindow *w : WindowHost::openWindows()) {
-            if (!before.contains(w))
-                return qobject_cast<TR_Bill *>(w);
-        }
-        ADD_FAILURE() << "mmrbill opened no window";
-        return nullptr;
-    }
+    TR_Bill *openFromMenu() { return fromMenu<TR_Bill>("mmrbill"); }
 
-    static QString cell(const QTableView *grid, int row, int column)
-    {
-        return grid->model()->index(row, column).data().toString();
-    }
-    static QStringList column(const QTableView *grid, int column)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, column);
-        return out;
-    }
     static void selectGroup(TR_Bill *w, int row) { w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(row, 0)); }
     // A pick from a box's list, as the user makes it.
     static void pick(QComboBox *box, const QString &item)
