@@ -91,10 +91,8 @@ public:
     QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
     QPushButton *BitBtn2 = nullptr;   // "ลบ"
     QFrame *Shape3 = nullptr;         // line-mode marker
-    // The line panel (the shared boxes are in LineEntryBoxes; DBEdit17 is
-    // "หมายเลข / SN").
-    QLabel *serialLabel = nullptr;    // "หมายเลข / SN"
-    QLabel *detail2Label = nullptr;   // "รายละเอียด 2"
+    // The line panel (the shared boxes and the detail labels are in
+    // LineEntryBoxes; DBEdit17 is "หมายเลข / SN").
     QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
     QLabel *stockLabel = nullptr;
     QLabel *productPicture = nullptr;
@@ -262,7 +260,6 @@ private:
     bool readProduct(const QString &code);
     void takeProduct(bool deviceLine);
     void showStockState(const QString &cutStock);
-    void showLineCaptions();
     bool saveLine();
 
     bool m_printShown[3] = {true, true, true};   // by kind: delivery, receipt, set
