@@ -9,6 +9,7 @@
 #include "documents/document_tool_bar.h"
 #include "documents/header_boxes.h"
 #include "documents/line_entry_boxes.h"
+#include "documents/partner_list_page.h"
 #include "documents/supervisor_panel.h"
 #include "documents/totals_panel.h"
 
@@ -32,7 +33,8 @@ class Navigator;
 // quotations (7, 8) work the same way. It exists once; the header and its
 // lines are written through PurchaseStore.
 class Tinstock : public ChildWindow, public DocumentSettings, public BillInHand, public DocumentPages, public DocumentToolBar,
-                 public HeaderBoxes, public SupervisorPanel, public TotalsPanel, public LineEntryBoxes, public PartnerReceiver {
+                 public HeaderBoxes, public SupervisorPanel, public TotalsPanel, public LineEntryBoxes,
+                 public PartnerListPage, public PartnerReceiver {
     Q_OBJECT
 public:
     explicit Tinstock(QWidget *parent = nullptr);
@@ -63,15 +65,8 @@ public:
     // Search page (shared with the document windows).
     std::unique_ptr<DocumentSearchPage> search;
 
-    // Partner search page.
+    // Partner search page (its controls are shared).
     QWidget *list_cust = nullptr;
-    QGroupBox *RadioGroup2 = nullptr;   // "รหัส", "ชื่อ"
-    QButtonGroup *custChoice = nullptr;
-    QLineEdit *Edit26 = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QSqlQueryModel *custList = nullptr;
-    QPushButton *Button7 = nullptr;     // "ใช้ข้อมูลนี้"
-    QPushButton *Button3 = nullptr;     // "ยกเลิก"
 
     // The partner of the document in hand, as the registers hand it back.
     QString InstockSupplyNo, InstockSupplyName, InstockSupplyCard, InstockSupplyBirth;

@@ -160,12 +160,7 @@ void Tinstock::Button6Click()
 
 // --- the partner search page
 
-void Tinstock::openPartnerList()
-{
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT cust_no, cust_name FROM %1 ORDER BY cust_name").arg(PurchaseKinds::partnerTable(m_kind)));
-    showWholeQuery(custList, std::move(q));
-}
+void Tinstock::openPartnerList() { readPartnerList(Database1, PurchaseKinds::partnerTable(m_kind), QStringLiteral("cust_name")); }
 
 void Tinstock::openPartnerPage()
 {
@@ -183,36 +178,20 @@ void Tinstock::RadioGroup2Click()
 
 void Tinstock::Edit26KeyPress()
 {
-    const bool byName = custChoice->checkedId() == 1;
-    const QModelIndexList hits =
-        custList->match(custList->index(0, byName ? 1 : 0), Qt::DisplayRole, Edit26->text(), 1,
-                        byName ? Qt::MatchStartsWith | Qt::MatchCaseSensitive : Qt::MatchFixedString);
-    if (hits.isEmpty())
-        return;
-    DBGrid1->setCurrentIndex(hits.first());
-    Edit26->setText(hits.first().data().toString());
-    Button7->setFocus();
+    if (locatePartner())
+        Button7->setFocus();
 }
 
 void Tinstock::DBGrid1KeyPress() { Button7->setFocus(); }
 
-void Tinstock::DBGrid1CellClick()
-{
-    const int row = DBGrid1->currentIndex().row();
-    if (row >= 0)
-        Edit26->setText(custList->index(row, custChoice->checkedId() == 1 ? 1 : 0).data().toString());
-}
+void Tinstock::DBGrid1CellClick() { partnerCellClick(); }
 
 void Tinstock::Button7Click()
 {
     showMainPage();
-    const bool byName = custChoice->checkedId() == 1;
-    // The name is matched as typed: its wildcard characters stand for themselves.
-    QString text = Edit26->text();
-    if (byName)
-        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    const auto [condition, value] = chosenPartner();
     PartnerRecord p;
-    if (!readPartner(byName ? QStringLiteral("cust_name LIKE :value ESCAPE '\\'") : QStringLiteral("cust_no = :value"), text, p)) {
+    if (!readPartner(condition, value, p)) {
         prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
         custCodeBox->clear();
         custCodeBox->setFocus();
