@@ -157,6 +157,13 @@ struct LineSetup {
     // not take back more than there is (a new one always passes).
     enum class StockCheck { None, Sale, Purchase };
     StockCheck stockCheck = StockCheck::Sale;
+    // What the check counts on hand: the item's carried count and its posted
+    // lines (AvailableForLine), or the posted lines alone (StockMovement),
+    // for every item.
+    enum class OnHand { CarriedAndLines, LinesAlone };
+    OnHand onHand = OnHand::CarriedAndLines;
+    // Line columns the window never writes, beside those the work lines leave out.
+    QStringList notWritten;
 };
 
 // Stores a line of a bill of kind 1 or 2 (a new one when autoId is 0, else

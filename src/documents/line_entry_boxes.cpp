@@ -71,6 +71,15 @@ void LineEntryBoxes::makeLineEntryButtons(QObject *owner)
         QObject::connect(from, &QLineEdit::returnPressed, to, [to = to] { to->setFocus(); });
 }
 
+void LineEntryBoxes::showLineCaptions(int kind)
+{
+    const bool sells = kind <= 2 || kind >= 7;
+    qtyLabel->setText(sells ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"));
+    priceLabel->setText(sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
+    serialLabel->show();
+    detail2Label->show();
+}
+
 // --- the pick list
 
 bool LineEntryBoxes::searchByName() const { return searchByChoice->checkedId() == 1; }
@@ -158,7 +167,8 @@ void LineEntryBoxes::applyLevelPrice(const QSqlRecord &item, const PriceThreshol
 
 // --- "ตกลง"
 
-bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses)
+bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses,
+                                    bool emptyCodePasses)
 {
     bool isNumber = false;
     const double qty = Edit5->text().trimmed().toDouble(&isNumber);
@@ -179,7 +189,7 @@ bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, d
             return false;
         }
     }
-    return !MaskEdit1->text().isEmpty();
+    return emptyCodePasses || !MaskEdit1->text().isEmpty();
 }
 
 bool LineEntryBoxes::lineSaved(const std::function<DocumentStore::LineResult()> &save, DocumentStore::LineResult &result)

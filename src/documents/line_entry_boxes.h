@@ -47,6 +47,9 @@ struct LineEntryBoxes {
     QPushButton *Button11 = nullptr;      // "Refresh"
     QLabel *Panel19 = nullptr;            // saved notice
     QTimer *Timer2 = nullptr;
+    // The labels of the two detail boxes, which a window makes beside them.
+    QLabel *serialLabel = nullptr;        // serial number
+    QLabel *detail2Label = nullptr;       // "รายละเอียด 2"
 
     // The panel, hidden, inside parent; then its boxes and its buttons under
     // their component names, in the order Tab walks them (a window puts its
@@ -69,6 +72,11 @@ struct LineEntryBoxes {
         for (QObject *o : {static_cast<QObject *>(MaskEdit1), static_cast<QObject *>(Edit5), static_cast<QObject *>(DBGrid3)})
             o->installEventFilter(w);
     }
+
+    // The captions of kind: the sales kinds (1, 2, 7, 8) sell, the purchase
+    // and order kinds (3 to 6) buy. Both detail boxes are entered for every
+    // kind, so their labels show for every kind.
+    void showLineCaptions(int kind);
 
     // --- the pick list
 
@@ -113,9 +121,11 @@ struct LineEntryBoxes {
     // when stockTested, a tracked item's quantity is not above available
     // ("จำนวนไม่พอ..."); the quantity, available, discount and price boxes
     // pass IsNumberText (an empty available box passes when
-    // emptyAvailablePasses); the code box is not empty. The first that
-    // fails stops, its box focused.
-    bool lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses);
+    // emptyAvailablePasses); the code box is not empty (unless
+    // emptyCodePasses, for a line of free text). The first that fails
+    // stops, its box focused.
+    bool lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses,
+                        bool emptyCodePasses = false);
     // Runs save and tells its outcome: a lock or any other failure, or the
     // stock the store found short inside its transaction. On success the
     // saved notice shows until Timer2 hides it.

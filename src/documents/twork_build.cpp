@@ -197,31 +197,8 @@ void Twork::buildSearchPage()
 
 void Twork::buildCustomerPage()
 {
-    auto *v = new QVBoxLayout(list_cust);
-    auto *top = new QHBoxLayout;
-    RadioGroup2 = makeRadioGroup(QStringLiteral("ค้นหาโดย"), QStringLiteral("RadioGroup2"), {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")},
-                                 custChoice, list_cust);
-    setChoice(custChoice, 0);
-    Edit26 = makeBox(QStringLiteral("Edit26"), list_cust);
-    top->addWidget(RadioGroup2);
-    top->addWidget(Edit26, 1);
-    v->addLayout(top);
-    custList = new QSqlQueryModel(this);
-    DBGrid1 = makeGrid(QStringLiteral("DBGrid1"), custList, list_cust);
-    v->addWidget(DBGrid1, 1);
-    auto *bar = new QHBoxLayout;
-    Button7 = makeButton(QStringLiteral("ใช้ข้อมูลนี้"), QStringLiteral("Button7"), list_cust);
-    Button3 = makeButton(QStringLiteral("ยกเลิก"), QStringLiteral("Button3"), list_cust);
-    bar->addStretch();
-    bar->addWidget(Button7);
-    bar->addWidget(Button3);
-    v->addLayout(bar);
-    connect(custChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
-    connect(Edit26, &QLineEdit::returnPressed, this, &Twork::Edit26KeyPress);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid1CellClick(); });
-    connect(Button7, &QPushButton::clicked, this, &Twork::Button7Click);
-    connect(Button3, &QPushButton::clicked, this, &Twork::Button3Click);
-    DBGrid1->installEventFilter(this);
+    buildPartnerListPage(list_cust, this, 0);
+    connectPartnerListPage(this);
 }
 
 void Twork::buildStatusPage()

@@ -110,21 +110,9 @@ void Twork::buildLinePanel()
     connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
 }
 
-// The captions of the kind: sales kinds (1, 2, 7, 8) sell, the purchase
-// and order kinds buy. Both detail boxes are entered for every kind, so
-// their labels show for every kind.
-void Twork::showLineCaptions()
-{
-    const bool sells = salesKind(m_kind);
-    qtyLabel->setText(sells ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"));
-    priceLabel->setText(sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
-    serialLabel->show();
-    detail2Label->show();
-}
-
 void Twork::openLinePanel()
 {
-    showLineCaptions();
+    showLineCaptions(m_kind);
     Panel8->show();
     scrollIntoView(Panel8);
     ToolBar1->setEnabled(false);

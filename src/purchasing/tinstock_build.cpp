@@ -1,0 +1,185 @@
+#include "purchasing/tinstock.h"
+
+#include "documents/tmobile_parts.h"
+#include "registers/navigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+// The purchase window's widgets, built once; the handlers live beside.
+
+using namespace MobileParts;
+
+namespace {
+
+QFrame *makeMark(const QString &name, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFixedSize(16, 16);
+    f->setFrameShape(QFrame::Box);
+    return f;
+}
+
+} // namespace
+
+Tinstock::Tinstock(QWidget *parent) : ChildWindow(parent)
+{
+    setObjectName(QStringLiteral("instock"));
+    m_billList = new QSqlQueryModel(this);
+    buildPageFrame(this, [this] { buildToolBar(); });
+    addPage(list_cust, "list_cust");
+    buildMainPage();
+    buildSearchPage();
+    buildPartnerPage();
+    makeSupervisorPanelFor(this);
+}
+
+void Tinstock::buildToolBar()
+{
+    QHBoxLayout *h = beginToolBar(ToolBar1);
+    SpeedButton1 = makeButton(QStringLiteral("เ&พิ่ม"), QStringLiteral("SpeedButton1"), ToolBar1);
+    SpeedButton4 = makeButton(QStringLiteral("แ&ก้ไข"), QStringLiteral("SpeedButton4"), ToolBar1);
+    SpeedButton3 = makeButton(QStringLiteral("ลบ"), QStringLiteral("SpeedButton3"), ToolBar1);
+    SpeedButton6 = makeButton(QStringLiteral("ไ&ม่บันทึก"), QStringLiteral("SpeedButton6"), ToolBar1);
+    Button88 = makeButton(QStringLiteral("บัน&ทึก"), QStringLiteral("Button88"), ToolBar1);
+    SpeedButton9 = makeButton(QStringLiteral("นำเข้า"), QStringLiteral("SpeedButton9"), ToolBar1);
+    SpeedButton10 = makeButton(QStringLiteral("------"), QStringLiteral("SpeedButton10"), ToolBar1);
+    SpeedButton7 = makeButton(QStringLiteral("------"), QStringLiteral("SpeedButton7"), ToolBar1);
+    DBNavigator1 = new Navigator(ToolBar1);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    refreshButton = new QToolButton(ToolBar1);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setText(QStringLiteral("↻"));
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton3,
+                                                       SpeedButton6, Button88, SpeedButton9, SpeedButton10, SpeedButton7,
+                                                       DBNavigator1, refreshButton})
+        h->addWidget(w);
+    h->addStretch();
+
+    connectToolBar(this);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tinstock::SpeedButton1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Tinstock::SpeedButton3Click);
+    connect(DBNavigator1, &Navigator::first, this, &Tinstock::firstDocument);
+    connect(DBNavigator1, &Navigator::prior, this, &Tinstock::priorDocument);
+    connect(DBNavigator1, &Navigator::next, this, &Tinstock::nextDocument);
+    connect(DBNavigator1, &Navigator::last, this, &Tinstock::lastDocument);
+    connect(refreshButton, &QToolButton::clicked, this, &Tinstock::OpenDocumentList);
+}
+
+void Tinstock::buildMainPage()
+{
+    QVBoxLayout *v = mainPage;
+    auto *body = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    int row = 0;
+    Shape2 = makeMark(QStringLiteral("Shape2"), TabSheet1);
+    grid->addWidget(Shape2, row++, 0);
+    buildDocumentBoxes(TabSheet1, grid, row);
+    buildPartyBoxes(TabSheet1, grid, row, QStringLiteral("Edit2"));
+    custCodeBox->setToolTip(QStringLiteral("+ Enter เพิ่มผู้ขายใหม่"));
+    body->addLayout(grid, 1);
+    businessPicture = makeLabel(QString(), QStringLiteral("businessPicture"), TabSheet1);
+    businessPicture->setMinimumSize(160, 120);
+    businessPicture->installEventFilter(this);
+    body->addWidget(businessPicture, 0, Qt::AlignTop);
+    v->addLayout(body);
+
+    lineCommands = new QWidget(TabSheet1);
+    lineCommands->setObjectName(QStringLiteral("lineCommands"));
+    auto *lc = new QHBoxLayout(lineCommands);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(makeLabel(QStringLiteral("รายการสินค้า"), QString(), lineCommands));
+    Shape3 = makeMark(QStringLiteral("Shape3"), lineCommands);
+    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
+        lc->addWidget(w);
+    lc->addStretch();
+    v->addWidget(lineCommands);
+    Table4 = new QSqlQueryModel(this);
+    DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
+    v->addWidget(DBGrid2, 1);
+    paint(Shape3, Qt::yellow);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
+    buildLinePanel();
+    v->addWidget(buildTotalsPanel(TabSheet1));
+    connectHeaderBoxes(this);
+    DBGrid2->installEventFilter(this);
+}
+
+void Tinstock::buildLinePanel()
+{
+    makeLinePanel(TabSheet1);
+    makeLineEntryBoxes(this);
+    Edit1->setReadOnly(true);
+    DBEdit19->setReadOnly(true);
+    serialLabel = makeLabel(QStringLiteral("หมายเลข / SN : "), QStringLiteral("serialLabel"), Panel8);
+    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
+    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
+    DBEdit18->setMaxLength(40);
+    QWidget::setTabOrder(Edit1, DBEdit17);
+    QWidget::setTabOrder(DBEdit17, DBEdit18);
+    QWidget::setTabOrder(DBEdit18, Edit5);
+    stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
+    makeLineEntryButtons(this);
+
+    auto *g = new QGridLayout(Panel8);
+    g->addWidget(codeLabel, 0, 0);
+    g->addWidget(MaskEdit1, 0, 1);
+    g->addWidget(Edit8, 0, 2, 1, 3);
+    g->addWidget(Label15, 0, 5);
+    g->addWidget(Edit1, 0, 6);
+    g->addWidget(Shape4, 0, 7);
+    g->addWidget(stockLabel, 0, 8);
+    g->addWidget(serialLabel, 1, 0);
+    g->addWidget(DBEdit17, 1, 1, 1, 2);
+    g->addWidget(detail2Label, 1, 3);
+    g->addWidget(DBEdit18, 1, 4, 1, 2);
+    g->addWidget(makeLabel(QStringLiteral("การรับประกัน"), QStringLiteral("warrantyLabel"), Panel8), 1, 6);
+    g->addWidget(DBEdit19, 1, 7);
+    g->addWidget(qtyLabel, 2, 0);
+    g->addWidget(Edit5, 2, 1);
+    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
+    g->addWidget(Edit7, 2, 3);
+    g->addWidget(priceLabel, 2, 4);
+    g->addWidget(Edit10, 2, 5);
+    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
+    g->addWidget(Edit6, 2, 7);
+    g->addWidget(Button2, 3, 1);
+    g->addWidget(Button1, 3, 2);
+    g->addWidget(Panel19, 3, 3, 1, 3);
+    g->addWidget(Button11, 3, 7);
+    g->addWidget(RadioGroup1, 4, 0);
+    g->addWidget(DBGrid3, 4, 1, 1, 8);
+    mainPage->addWidget(Panel8);
+
+    connectLineEntry(this);
+    connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
+    connect(Edit8, &QLineEdit::returnPressed, this, &Tinstock::Edit8KeyPress);
+    Edit8->installEventFilter(this);
+    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
+    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
+}
+
+void Tinstock::buildSearchPage()
+{
+    search = std::make_unique<DocumentSearchPage>(TabSheet2, 0);
+    // Purchases have no account state and no room: every document of the
+    // kind's head, by number, date or name.
+    search->RadioGroup3->hide();
+    search->fieldChoice->button(0)->setText(QStringLiteral("เลขใบสำคัญ"));
+    search->fieldChoice->button(3)->hide();
+    search->Button6->setText(QStringLiteral("กลับรายการหลัก"));
+    search->connectTo(this);
+}
+
+void Tinstock::buildPartnerPage()
+{
+    buildPartnerListPage(list_cust, this, 1);
+    connectPartnerListPage(this);
+}
