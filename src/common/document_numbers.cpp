@@ -117,6 +117,25 @@ NewNumber fromFirstNumber(const QString &head, const QString &answer)
     return n;
 }
 
+NewNumber askFirstNumber(const QString &head)
+{
+    const std::optional<QString> typed = prompts().input(QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก"),
+                                                         QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001"),
+                                                         QStringLiteral("000001"));
+    const QString answer = typed.value_or(QStringLiteral("000001"));
+    for (const QString &problem : firstNumberProblems(answer))
+        prompts().info(problem);
+    return fromFirstNumber(head, answer);
+}
+
+NewNumber nextNumberAfter(const QString &last)
+{
+    NewNumber n = nextAfter(last);
+    if (!n.valid)
+        prompts().info(kFailure);
+    return n;
+}
+
 NewNumber takeNewNumber(const Db &db, int kind, const Prefixes &prefixes)
 {
     const QString head = headOf(kind, prefixes);
@@ -127,23 +146,15 @@ NewNumber takeNewNumber(const Db &db, int kind, const Prefixes &prefixes)
         prompts().info(kFailure);
         return {};
     }
-    if (!needsFirstNumber(stored, head)) {
-        NewNumber n = nextAfter(stored);
-        if (!n.valid)
-            prompts().info(kFailure);
-        return n;
-    }
-    const std::optional<QString> typed = prompts().input(QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก"),
-                                                         QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001"),
-                                                         QStringLiteral("000001"));
-    const QString answer = typed.value_or(QStringLiteral("000001"));
-    for (const QString &problem : firstNumberProblems(answer))
-        prompts().info(problem);
-    NewNumber n = fromFirstNumber(head, answer);
-    if (!allDigits(answer))
+    if (!needsFirstNumber(stored, head))
+        return nextNumberAfter(stored);
+    NewNumber n = askFirstNumber(head);
+    if (!allDigits(n.firstNumberText))
         prompts().info(kFailure);
     return n;
 }
+
+void showNumberFailure() { prompts().info(kFailure); }
 
 bool writeCounter(const Db &db, int kind, const QString &number)
 {

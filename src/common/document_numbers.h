@@ -68,6 +68,14 @@ QStringList firstNumberProblems(const QString &answer);
 // The number made of head and a typed first number, exactly as typed.
 NewNumber fromFirstNumber(const QString &head, const QString &answer);
 
+// Asks for the first number of head ("000001" when the box is cancelled)
+// and shows the messages the answer earns.
+NewNumber askFirstNumber(const QString &head);
+// The number after last, with the failure message when it gives none.
+NewNumber nextNumberAfter(const QString &last);
+// " ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ...": no number can be given now.
+void showNumberFailure();
+
 // The whole rule for a new number of a kind: reads the counter, asks for
 // the first number when needed ("000001" when the box is cancelled) and
 // shows the refusal messages. Runs outside any transaction, since it may

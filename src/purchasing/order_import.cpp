@@ -1,0 +1,74 @@
+#include "purchasing/order_import.h"
+
+#include "common/document_numbers.h"
+#include "platform/db.h"
+#include "purchasing/purchase_kinds.h"
+
+namespace OrderImport {
+
+using DocumentStore::Outcome;
+
+QString LastStoredNumber(const Db &db, const QString &head)
+{
+    // The head is matched on the number's first five characters, so the
+    // unique index on inv_no reads the range of the head only.
+    return db.scalar(QStringLiteral("SELECT max(inv_no) FROM order0 WHERE inv_no >= :head AND inv_no < :after"
+                                    " AND substr(inv_no, 1, 5) = :head"),
+                     {{QStringLiteral(":head"), head}, {QStringLiteral(":after"), head + QChar(0xFFFF)}})
+        .toString();
+}
+
+QStringList copiedLineColumns()
+{
+    return {QStringLiteral("pro_no"),   QStringLiteral("pro_name"),  QStringLiteral("attrib"),  QStringLiteral("attrib2"),
+            QStringLiteral("pro_qty"),  QStringLiteral("pro_unit"),  QStringLiteral("unit_price"), QStringLiteral("earn"),
+            QStringLiteral("warn_date"), QStringLiteral("discount"), QStringLiteral("v_status"), QStringLiteral("price"),
+            QStringLiteral("s_price"),  QStringLiteral("fg_bill"),   QStringLiteral("p_bill"),  QStringLiteral("tax_rate"),
+            QStringLiteral("tax"),      QStringLiteral("total"),     QStringLiteral("cut_stock")};
+}
+
+DocumentStore::SaveResult importOrder(const Db &db, int kind, const QString &head, const DocumentStore::BillHeader &header,
+                                      const std::vector<QSqlRecord> &orderLines, const QString &firstNumber)
+{
+    DocumentStore::SaveResult result;
+    Transaction tx(db);
+    const QString last = LastStoredNumber(db, head);
+    DocumentNumbers::NewNumber n;
+    if (!last.isEmpty())
+        n = DocumentNumbers::nextAfter(last);
+    else if (!firstNumber.isEmpty())
+        n = DocumentNumbers::fromFirstNumber(head, firstNumber);
+    else {
+        result.outcome = Outcome::NeedsFirstNumber;
+        return result;
+    }
+    if (!n.valid) {
+        result.outcome = Outcome::NumberInvalid;
+        return result;
+    }
+    DocumentNumbers::writeCounter(db, kind, n.number);
+    DocumentStore::BillHeader row = header;
+    row.invNo = n.number;
+    row.invTime = DocumentStore::timeOfSave();
+    DocumentStore::InTransaction::insertHeader(db, PurchaseKinds::headerTable(kind), row,
+                                               PurchaseKinds::notWrittenHeaderColumns());
+
+    const QStringList columns = copiedLineColumns();
+    QStringList params;
+    for (const QString &c : columns)
+        params << QLatin1Char(':') + c;
+    const QString insert = QStringLiteral("INSERT INTO %1 (inv_no, stk_post, %2) VALUES (:inv_no, 2, %3)")
+                               .arg(PurchaseKinds::lineTable(kind), columns.join(QStringLiteral(", ")),
+                                    params.join(QStringLiteral(", ")));
+    for (const QSqlRecord &line : orderLines) {
+        QVariantMap values{{QStringLiteral(":inv_no"), n.number}};
+        for (const QString &c : columns)
+            values.insert(QLatin1Char(':') + c, line.value(c));
+        db.exec(insert, values);
+    }
+    tx.commit();
+    result.number = n.number;
+    return result;
+}
+
+}  // namespace OrderImport
