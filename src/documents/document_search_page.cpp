@@ -127,3 +127,22 @@ bool DocumentSearchPage::takeChosen(QString &number, QString &room)
     model->clear();
     return any;
 }
+
+void DocumentSearchPage::withoutAccountOrRoom()
+{
+    RadioGroup3->hide();
+    fieldChoice->button(0)->setText(QStringLiteral("เลขใบสำคัญ"));
+    fieldChoice->button(3)->hide();
+    Button6->setText(QStringLiteral("กลับรายการหลัก"));
+}
+
+void DocumentSearchPage::listWholeHead(const Db &db, const QString &table, const QString &head)
+{
+    if (QAbstractButton *all = accountChoice->button(2))
+        all->setChecked(true);
+    refresh(db, table, head);
+    const QStringList titles{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")};
+    for (int i = 0; i < titles.size(); ++i)
+        model->setHeaderData(i, Qt::Horizontal, titles.at(i));
+    DBGrid4->setColumnHidden(3, true);
+}

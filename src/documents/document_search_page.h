@@ -35,6 +35,13 @@ public:
     // Lists the bills of head in table; condition is the window's own fixed
     // restriction (empty for none). Shows failures through prompts().
     void refresh(const Db &db, const QString &table, const QString &head, const QString &condition = {});
+    // For documents with no account state and no room (purchases, orders):
+    // the account choice hidden, the fields number, date and name, and
+    // "กลับรายการหลัก".
+    void withoutAccountOrRoom();
+    // Every document of head in table, as refresh lists them, titled for
+    // such documents.
+    void listWholeHead(const Db &db, const QString &table, const QString &head);
     // Enter in the search box.
     void locate();
     // A click in the list.

@@ -241,13 +241,12 @@ void BillHeader::setTotals(const DocumentTotals &t)
 
 namespace InTransaction {
 
-SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber)
+SaveResult numberAfter(const QString &last, const QString &head, const QString &firstNumber)
 {
     SaveResult result;
-    const QString stored = DocumentNumbers::readCounter(db, kind);
     DocumentNumbers::NewNumber n;
-    if (!DocumentNumbers::needsFirstNumber(stored, head))
-        n = DocumentNumbers::nextAfter(stored);
+    if (!DocumentNumbers::needsFirstNumber(last, head))
+        n = DocumentNumbers::nextAfter(last);
     else if (!firstNumber.isEmpty())
         n = DocumentNumbers::fromFirstNumber(head, firstNumber);
     else {
@@ -258,8 +257,15 @@ SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString
         result.outcome = Outcome::NumberInvalid;
         return result;
     }
-    DocumentNumbers::writeCounter(db, kind, n.number);
     result.number = n.number;
+    return result;
+}
+
+SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber)
+{
+    const SaveResult result = numberAfter(DocumentNumbers::readCounter(db, kind), head, firstNumber);
+    if (result.outcome == Outcome::Done)
+        DocumentNumbers::writeCounter(db, kind, result.number);
     return result;
 }
 

@@ -82,6 +82,10 @@ Outcome deleteBill(const Db &db, const QString &invNo, const DocumentNumbers::Pr
 // The steps of a header save, for the windows whose saves differ; each
 // runs inside the caller's transaction and throws DbError.
 namespace InTransaction {
+// The number after last, a number of head (or head and firstNumber when
+// last is none of head's): NeedsFirstNumber without one, NumberInvalid when
+// last gives no next number.
+SaveResult numberAfter(const QString &last, const QString &head, const QString &firstNumber);
 // The next number of kind from the counter, written back (see saveNewBill).
 SaveResult takeNumber(const Db &db, int kind, const QString &head, const QString &firstNumber);
 // Inserts every column a header save writes but those left out.

@@ -2,6 +2,7 @@
 
 #include "documents/tmobile_parts.h"
 #include "platform/db.h"
+#include "platform/prompts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -67,4 +68,20 @@ std::pair<QString, QString> PartnerListPage::chosenPartner() const
         return {QStringLiteral("cust_no = :value"), text};
     text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return {QStringLiteral("cust_name LIKE :value ESCAPE '\\'"), text};
+}
+
+bool PartnerListPage::readPartnerRow(const Db &db, const QString &table, const QString &condition, const QString &value,
+                                     PartnerRecord &p)
+{
+    try {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 1").arg(table, condition),
+                              {{QStringLiteral(":value"), value}});
+        if (!q.next())
+            return false;
+        p = PartnerRecord::fromRow(q.record());
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return false;
+    }
+    return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/partner_pick.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -40,6 +42,11 @@ struct PartnerListPage {
     // names: the code as it is, or the name matched as typed, its wildcard
     // characters standing for themselves.
     std::pair<QString, QString> chosenPartner() const;
+
+    // The first partner of table (customer or supply) that condition, on
+    // :value, finds; false without one, and for a failed read, which is shown.
+    static bool readPartnerRow(const Db &db, const QString &table, const QString &condition, const QString &value,
+                               PartnerRecord &p);
 
     // The page's controls to the window's handlers of the same names; the
     // window's event filter sees the list.

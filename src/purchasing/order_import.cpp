@@ -30,25 +30,14 @@ QStringList copiedLineColumns()
 DocumentStore::SaveResult importOrder(const Db &db, int kind, const QString &head, const DocumentStore::BillHeader &header,
                                       const std::vector<QSqlRecord> &orderLines, const QString &firstNumber)
 {
-    DocumentStore::SaveResult result;
     Transaction tx(db);
-    const QString last = LastStoredNumber(db, head);
-    DocumentNumbers::NewNumber n;
-    if (!last.isEmpty())
-        n = DocumentNumbers::nextAfter(last);
-    else if (!firstNumber.isEmpty())
-        n = DocumentNumbers::fromFirstNumber(head, firstNumber);
-    else {
-        result.outcome = Outcome::NeedsFirstNumber;
+    const DocumentStore::SaveResult result =
+        DocumentStore::InTransaction::numberAfter(LastStoredNumber(db, head), head, firstNumber);
+    if (result.outcome != Outcome::Done)
         return result;
-    }
-    if (!n.valid) {
-        result.outcome = Outcome::NumberInvalid;
-        return result;
-    }
-    DocumentNumbers::writeCounter(db, kind, n.number);
+    DocumentNumbers::writeCounter(db, kind, result.number);
     DocumentStore::BillHeader row = header;
-    row.invNo = n.number;
+    row.invNo = result.number;
     row.invTime = DocumentStore::timeOfSave();
     DocumentStore::InTransaction::insertHeader(db, PurchaseKinds::headerTable(kind), row,
                                                PurchaseKinds::notWrittenHeaderColumns());
@@ -61,13 +50,12 @@ DocumentStore::SaveResult importOrder(const Db &db, int kind, const QString &hea
                                .arg(PurchaseKinds::lineTable(kind), columns.join(QStringLiteral(", ")),
                                     params.join(QStringLiteral(", ")));
     for (const QSqlRecord &line : orderLines) {
-        QVariantMap values{{QStringLiteral(":inv_no"), n.number}};
+        QVariantMap values{{QStringLiteral(":inv_no"), result.number}};
         for (const QString &c : columns)
             values.insert(QLatin1Char(':') + c, line.value(c));
         db.exec(insert, values);
     }
     tx.commit();
-    result.number = n.number;
     return result;
 }
 

@@ -223,18 +223,7 @@ void Tinstock::Button10Click()
 
 bool Tinstock::readPartner(const QString &condition, const QString &value, PartnerRecord &p)
 {
-    try {
-        QSqlQuery q = Database1.exec(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 1").arg(PurchaseKinds::partnerTable(m_kind), condition),
-            {{QStringLiteral(":value"), value}});
-        if (!q.next())
-            return false;
-        p = PartnerRecord::fromRow(q.record());
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+    return readPartnerRow(Database1, PurchaseKinds::partnerTable(m_kind), condition, value, p);
 }
 
 // A partner found by code (or on the search page, pickPage) into the buffer

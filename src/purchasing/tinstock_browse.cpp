@@ -131,11 +131,7 @@ void Tinstock::SpeedButton5Click()
 
 void Tinstock::RadioGroup3Click()
 {
-    search->refresh(Database1, PurchaseKinds::headerTable(m_kind), m_head);
-    const QStringList titles{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")};
-    for (int i = 0; i < titles.size(); ++i)
-        search->model->setHeaderData(i, Qt::Horizontal, titles.at(i));
-    search->DBGrid4->setColumnHidden(3, true);
+    search->listWholeHead(Database1, PurchaseKinds::headerTable(m_kind), m_head);
 }
 
 void Tinstock::RadioGroup4Click() { RadioGroup3Click(); }

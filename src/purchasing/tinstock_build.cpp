@@ -171,10 +171,7 @@ void Tinstock::buildSearchPage()
     search = std::make_unique<DocumentSearchPage>(TabSheet2, 0);
     // Purchases have no account state and no room: every document of the
     // kind's head, by number, date or name.
-    search->RadioGroup3->hide();
-    search->fieldChoice->button(0)->setText(QStringLiteral("เลขใบสำคัญ"));
-    search->fieldChoice->button(3)->hide();
-    search->Button6->setText(QStringLiteral("กลับรายการหลัก"));
+    search->withoutAccountOrRoom();
     search->connectTo(this);
 }
 

@@ -158,7 +158,7 @@ void Tmove_order::Data_MasterDataChange()
     // The supplier as the register holds it now, or nobody; the term and
     // the discount are the order's.
     PartnerRecord p;
-    if (m_hasDoc && !readSupplier(QStringLiteral("cust_no = :value"), m_header.custNo, p))
+    if (m_hasDoc && !readPartnerRow(Database1, QStringLiteral("supply"), QStringLiteral("cust_no = :value"), m_header.custNo, p))
         p = PartnerRecord{};
     p.credit = m_header.custCre;
     p.discount = m_header.custDisc;
@@ -348,21 +348,6 @@ void Tmove_order::DBGrid2KeyPress()
 
 // --- the supplier
 
-bool Tmove_order::readSupplier(const QString &condition, const QString &value, PartnerRecord &p)
-{
-    try {
-        QSqlQuery q = Database1.exec(QStringLiteral("SELECT * FROM supply WHERE %1 LIMIT 1").arg(condition),
-                                     {{QStringLiteral(":value"), value}});
-        if (!q.next())
-            return false;
-        p = PartnerRecord::fromRow(q.record());
-    } catch (const DbError &e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
-}
-
 // A supplier looked up: its particulars, term and (kind 3 only) discount
 // into the buffer, the reference emptied.
 void Tmove_order::takeSupplier(const PartnerRecord &p)
@@ -401,7 +386,7 @@ void Tmove_order::Edit2KeyPress()
     if (code == QLatin1String("+"))
         return;
     PartnerRecord p;
-    if (!readSupplier(QStringLiteral("cust_no = :value"), code, p)) {
+    if (!readPartnerRow(Database1, QStringLiteral("supply"), QStringLiteral("cust_no = :value"), code, p)) {
         missSupplier();
         return;
     }
@@ -429,7 +414,7 @@ void Tmove_order::Button7Click()
     showMainPage();
     const auto [condition, value] = chosenPartner();
     PartnerRecord p;
-    if (!readSupplier(condition, value, p)) {
+    if (!readPartnerRow(Database1, QStringLiteral("supply"), condition, value, p)) {
         missSupplier();
         return;
     }
@@ -449,17 +434,12 @@ void Tmove_order::SpeedButton5Click()
     if (DocMode != kNormal)
         return;
     showPage(Inv_Seek);
-    setChoice(search->accountChoice, 2);
     RadioGroup3Click();
 }
 
 void Tmove_order::RadioGroup3Click()
 {
-    search->refresh(Database1, QStringLiteral("tmpord"), DocumentNumbers::headOf(m_kind + 2, m_prefixes));
-    const QStringList titles{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")};
-    for (int i = 0; i < titles.size(); ++i)
-        search->model->setHeaderData(i, Qt::Horizontal, titles.at(i));
-    search->DBGrid4->setColumnHidden(3, true);
+    search->listWholeHead(Database1, QStringLiteral("tmpord"), DocumentNumbers::headOf(m_kind + 2, m_prefixes));
 }
 
 void Tmove_order::RadioGroup4Click() { RadioGroup3Click(); }

@@ -117,7 +117,6 @@ private:
     void moveToRow(int row);
     void openLines(const QString &orderNo);
     std::vector<QSqlRecord> lineRecords() const;
-    bool readSupplier(const QString &condition, const QString &value, PartnerRecord &p);
     void takeSupplier(const PartnerRecord &p);
     void missSupplier();
     void moveLineColumn();

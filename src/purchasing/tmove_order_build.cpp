@@ -104,11 +104,7 @@ void Tmove_order::buildSearchPages()
     search = std::make_unique<DocumentSearchPage>(Inv_Seek, 0);
     // Orders have no account state and no room: every order of the head,
     // by number, date or name.
-    search->RadioGroup3->hide();
-    search->RadioGroup4->setTitle(QStringLiteral("  ค้นหาโดย  "));
-    search->fieldChoice->button(0)->setText(QStringLiteral("เลขใบสำคัญ"));
-    search->fieldChoice->button(3)->hide();
-    search->Button6->setText(QStringLiteral("กลับรายการหลัก"));
+    search->withoutAccountOrRoom();
     Label13 = search->searchLabel;
     Label13->setText(QStringLiteral("ข้อมูลที่ค้นหา"));
     search->connectTo(this);

@@ -1,21 +1,22 @@
 #pragma once
-#include "purchasing/purchase_fixture.h"
+#include "purchasing/tinstock_fixture.h"
 #include "purchasing/tmove_order.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 // Purchase orders as the purchase window stores them, and the window of
-// purchase from an order opened through its hidden menu command.
+// purchase from an order opened through its hidden menu command (beside
+// the purchase window's fixture: its suppliers, employees and products).
 //   TORD5000001: S0001, "30 ว.", สมศรี, discount 50: P1 10 x 50 and a
 //                free-text line 1 x 500 (cut_stock "0", stk_post 0).
 //   TORD5000002: S0002, "สด", Bob: P3 2 x 100. The last order of kind 3.
 //   TORD6000001: S0001, "30 ว.", Bob: P1 1 x 107 at 7 percent.
-class MoveOrderTest : public PurchaseTest {
+class MoveOrderTest : public TinstockTest {
 protected:
     void SetUp() override
     {
-        PurchaseTest::SetUp();
+        TinstockTest::SetUp();
         order("TORD5000001", {{"cust_no", "S0001"}, {"cust_name", "ร้านวัสดุ (ใบสั่ง)"}, {"cust_cre", "30 ว."},
                               {"sale_no", "E1"}, {"sale_name", "สมศรี"}, {"ref_order", "REF-1"}, {"discount", 50.0},
                               {"cust_disc", 50.0}, {"total", 1000.0}, {"sum_total", 950.0}, {"of_no", "O1"},
@@ -40,12 +41,6 @@ protected:
                              {"price", 107.0}, {"tax", 7.0}, {"total", 107.0}, {"cut_stock", "1"}, {"stk_post", 3.0},
                              {"tax_rate", 7.0}, {"v_status", "1"}});
     }
-    void TearDown() override
-    {
-        Db::setBusyTimeout(5000);
-        PurchaseTest::TearDown();
-    }
-
     void order(const char *number, const QVariantMap &columns)
     {
         DocumentTestParts::insertRow(db, QStringLiteral("tmpord"),
@@ -81,15 +76,6 @@ protected:
                 return;
         }
         ADD_FAILURE() << number << " is not listed";
-    }
-    QStringList infos() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Shown &s : prompts.shown) {
-            if (s.kind == ScriptedPrompts::Kind::Info)
-                texts << s.text;
-        }
-        return texts;
     }
     // Every row of a table as text, to tell that nothing changed.
     QStringList rowsOf(const char *table, const char *order = "inv_no")
