@@ -29,14 +29,6 @@
 
 using namespace MobileParts;
 
-namespace {
-
-// The key keeps its eleven characters: a longer partner code is cut here
-// only and stays whole in cust_no.
-constexpr int kBillingKeyLength = 11;
-
-} // namespace
-
 // --- creation, activation, close
 
 void Tinstock::FormCreate() { hidePages(this); }
@@ -331,7 +323,7 @@ void Tinstock::Button88Click()
     h.fgBill = 0;
     takeDateBox(m_header, true);
     takeBillDates(h);
-    h.pBill = h.pBill.left(kBillingKeyLength);
+    h.pBill = StoredBillingKey(h.dueDate, h.custNo);
 
     QString saved = h.invNo;
     const auto saveNew = [&] {

@@ -23,9 +23,6 @@ using namespace MobileParts;
 
 namespace {
 
-// The key keeps its eleven characters: a longer supplier code is cut here
-// only and stays whole in cust_no.
-constexpr int kBillingKeyLength = 11;
 const QString kNoSupplier = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
 
 } // namespace
@@ -278,7 +275,7 @@ void Tmove_order::Button88Click()
     h.custDisc = DBEdit6->text().trimmed().toDouble();
     takeDateBox(m_header, true);
     h.dueDate = m_header.dueDate;
-    h.pBill = BillingKey(h.dueDate, h.custNo).left(kBillingKeyLength);
+    h.pBill = StoredBillingKey(h.dueDate, h.custNo);
 
     DocumentStore::SaveResult saved;
     try {
