@@ -494,9 +494,7 @@ void Twork::Edit2KeyPress()
     if (code == QLatin1String("+"))
         return;
     if (!takeCustomer(QStringLiteral("cust_no = :value"), code)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     Button88->setFocus();

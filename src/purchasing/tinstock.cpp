@@ -260,9 +260,7 @@ void Tinstock::Edit2KeyPress()
         return;
     PartnerRecord p;
     if (!readPartner(QStringLiteral("cust_no = :value"), code, p)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     takePartner(p, false);

@@ -192,9 +192,7 @@ void Tinstock::Button7Click()
     const auto [condition, value] = chosenPartner();
     PartnerRecord p;
     if (!readPartner(condition, value, p)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     takePartner(p, true);
