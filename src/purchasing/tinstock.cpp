@@ -1,7 +1,6 @@
 #include "purchasing/tinstock.h"
 
 #include "common/app_state.h"
-#include "common/billing_key.h"
 #include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
@@ -29,14 +28,6 @@
 // and the keys; its lists and its lines live beside.
 
 using namespace MobileParts;
-
-namespace {
-
-// The key keeps its eleven characters: a longer partner code is cut here
-// only and stays whole in cust_no.
-constexpr int kBillingKeyLength = 11;
-
-} // namespace
 
 // --- creation, activation, close
 
@@ -331,7 +322,7 @@ void Tinstock::Button88Click()
     h.fgBill = 0;
     takeDateBox(m_header, true);
     takeBillDates(h);
-    h.pBill = h.pBill.left(kBillingKeyLength);
+    h.pBill = PurchaseKinds::billingKeyOf(h.dueDate, h.custNo);
 
     QString saved = h.invNo;
     const auto saveNew = [&] {
