@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -74,6 +75,8 @@ Tprint_barcode::Tprint_barcode(QWidget *parent) : ChildWindow(parent)
     Ean2 = named<barcode::BarcodeWidget>("Ean2", this);
     Ean2->setSymbology(barcode::Symbology::Code128);
     Ean2->setOptions(preview);
+    for (barcode::BarcodeWidget *b : {Ean1, Ean2})
+        b->setFixedSize(180, 90);
     auto *previews = new QHBoxLayout;
     previews->addWidget(labelled(QStringLiteral("Ean13"), Ean1, this));
     previews->addWidget(labelled(QStringLiteral("Code128"), Ean2, this));
@@ -149,6 +152,8 @@ Tprint_barcode::Tprint_barcode(QWidget *parent) : ChildWindow(parent)
     PageControl1->addTab(TabSheet2, QStringLiteral("พิมพ์ขนาด A4 "));
     PageControl1->addTab(TabSheet3, QStringLiteral("พิมพ์ขนาด A9 "));
     PageControl1->addTab(TabSheet4, QStringLiteral("พิมพ์ขนาด A10"));
+    // Every page's tab in sight.
+    PageControl1->tabBar()->setUsesScrollButtons(false);
     outer->addWidget(PageControl1, 1);
 
     Edit1->installEventFilter(this);
