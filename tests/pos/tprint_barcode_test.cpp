@@ -148,6 +148,7 @@ TEST_F(PrintBarcodeTest, Ean13ButtonsTakeOnlyACompleteEan13Code)
     addProduct("ABCDEFGHIJKLM", "ตัวอักษร");
     addProduct("8850000000010", "ถูก");
     Tprint_barcode *w = openFromMenu();
+    ASSERT_EQ(w->RadioGroup2->index(), 0);   // "ไม่กำหนด"
     for (const char *code : {"400638133393", "4006381333930", "ABCDEFGHIJKLM"}) {
         chooseProduct(w, code);
         ASSERT_EQ(w->Edit1->text(), code);
@@ -168,6 +169,15 @@ TEST_F(PrintBarcodeTest, Ean13ButtonsTakeOnlyACompleteEan13Code)
     ASSERT_EQ(sink.jobCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(sink.mode(i), report::PrintMode::PreviewModal);
+
+    // Twelve digits completed by "กำหนด" print.
+    choose(w->RadioGroup2, 1);
+    chooseProduct(w, "400638133393");
+    ASSERT_EQ(w->Edit1->text(), "4006381333931");
+    w->Button1->click();
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    ASSERT_EQ(sink.jobCount(), 4);
+    EXPECT_EQ(App.LabelCode, "4006381333931");
 }
 
 TEST_F(PrintBarcodeTest, Code128ButtonsTakeEvenLengthsUpToTwelve)
