@@ -100,12 +100,15 @@ protected:
                          m.margins.top() + row.barcodeTop, g.barcodeWidth, row.barcodeHeight);
         return box.adjusted(-2, -1.5, 2, 1.5);
     }
-    // What zbarimg reads at each position of a 300 dpi picture of the page.
-    QList<QStringList> decodePositions(const SheetCase &c, const report::PageModel &m)
+    // What zbarimg reads at each position of a 300 dpi picture of the page
+    // (the picture into *page when asked for).
+    QList<QStringList> decodePositions(const SheetCase &c, const report::PageModel &m, QImage *page = nullptr)
     {
         const QString png = dir.filePath(QStringLiteral("%1.png").arg(c.name));
         EXPECT_TRUE(report::writePng(m, 0, png, 300));
         const QImage picture(png);
+        if (page)
+            *page = picture;
         EXPECT_EQ(picture.width(), qRound(m.pageSize.width() / 25.4 * 300));
         QList<QRectF> boxes;
         for (int k = 1; k <= c.positions; ++k)
@@ -168,8 +171,8 @@ TEST_F(LabelSheetTest, AnUntickedPositionStaysBlank)
         EXPECT_EQ(ofKind(m, report::ItemKind::Barcode).size(), c.positions - 2);
         EXPECT_EQ(ofKind(m, report::ItemKind::DottedLine).size(), c.frameLines);
 
-        const QImage picture = report::renderImage(m, 0, 300);
-        const QList<QStringList> read = decodePositions(c, m);
+        QImage picture;
+        const QList<QStringList> read = decodePositions(c, m, &picture);
         ASSERT_EQ(read.size(), c.positions);
         for (int k : {2, c.positions}) {
             EXPECT_TRUE(read[k - 1].isEmpty()) << k;
@@ -364,9 +367,9 @@ TEST_F(LabelSheetTest, ACode128CodeItCannotEncodePrintsBlankBoxes)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(ofKind(m, report::ItemKind::Barcode).size(), 24);
-    for (const QStringList &read : decodePositions(c, m))
+    QImage picture;
+    for (const QStringList &read : decodePositions(c, m, &picture))
         EXPECT_TRUE(read.isEmpty());
-    const QImage picture = report::renderImage(m, 0, 300);
     int dark = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
