@@ -5,12 +5,6 @@ QString BillingKey(const QString &dueDate, const QString &custNo)
     return dueDate.mid(8, 2) + dueDate.mid(3, 2) + custNo;
 }
 
-QString StoredBillingKey(const QString &dueDate, const QString &partnerCode)
-{
-    constexpr int kColumnLength = 11;
-    return BillingKey(dueDate, partnerCode).left(kColumnLength);
-}
-
 QString BillingNumber(const QString &billingKey)
 {
     return billingKey.mid(0, 2) + QLatin1Char('-') + billingKey.mid(2, 2) + QLatin1Char('-') + billingKey.mid(5);

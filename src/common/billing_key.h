@@ -7,10 +7,6 @@
 // day/month/Buddhist-year text the bill stores.
 QString BillingKey(const QString &dueDate, const QString &custNo);
 
-// The key as the purchase documents store it: p_bill holds 11 characters,
-// so a longer partner code is cut in the key only (cust_no keeps it whole).
-QString StoredBillingKey(const QString &dueDate, const QString &partnerCode);
-
 // The billing number printed from a key: "68-08-" and the key from its
 // sixth character on, so the first character of the customer code is left
 // out ("68080000125" prints as "68-08-000125").

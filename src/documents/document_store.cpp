@@ -518,9 +518,9 @@ Outcome cancelPayment(const Db &db, const QString &invNo)
     return Outcome::Done;
 }
 
-BillHeader bill(const Db &db, const QString &invNo, bool *found)
+BillHeader bill(const Db &db, const QString &invNo, bool *found, const QString &table)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}});
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(table), {{QStringLiteral(":no"), invNo}});
     const bool any = q.next();
     if (found)
         *found = any;

@@ -194,8 +194,8 @@ Outcome cancelPayment(const Db &db, const QString &invNo);
 
 // --- reads
 
-// The stored header (fromRecord of an empty record when there is none).
-BillHeader bill(const Db &db, const QString &invNo, bool *found = nullptr);
+// The stored header in table (fromRecord of an empty record when there is none).
+BillHeader bill(const Db &db, const QString &invNo, bool *found = nullptr, const QString &table = QStringLiteral("invoice"));
 // The lines of a bill as the totals take them, in list order.
 std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo, const QString &lineTable = QStringLiteral("invoice1"));
 int lineCount(const Db &db, const QString &invNo);

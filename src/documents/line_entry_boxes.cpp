@@ -102,6 +102,11 @@ bool LineEntryBoxes::readPickList(const Db &db, const QString &select, const QSt
     return true;
 }
 
+bool LineEntryBoxes::readProductList(const Db &db)
+{
+    return readPickList(db, QStringLiteral("SELECT pro_no, pro_name FROM product"), QStringLiteral("pro_no"), QStringLiteral("pro_name"));
+}
+
 int LineEntryBoxes::locateInPickList(const QString &text)
 {
     int row = -1;
@@ -140,6 +145,11 @@ bool LineEntryBoxes::readItemRow(const Db &db, const QString &select, const QStr
         return false;
     }
     return true;
+}
+
+bool LineEntryBoxes::readProductRow(const Db &db, const QString &code, QSqlRecord &product)
+{
+    return readItemRow(db, QStringLiteral("SELECT * FROM product WHERE pro_no = :code"), QStringLiteral(":code"), code, product);
 }
 
 void LineEntryBoxes::showStockMarker(const QString &cutStock)

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,25 @@ struct LineEntryBoxes {
     // kind, so their labels show for every kind.
     void showLineCaptions(int kind);
 
+    // The panel's share of a window's event filter: entering the code box
+    // runs MaskEdit1Enter, leaving the quantity box Edit5Exit, and Enter on
+    // the pick list DBGrid3KeyPress (the event then taken: true).
+    template <class W> bool lineEntryEvent(W *w, QObject *watched, QEvent *event)
+    {
+        if (watched == MaskEdit1 && event->type() == QEvent::FocusIn) {
+            w->MaskEdit1Enter();
+        } else if (watched == Edit5 && event->type() == QEvent::FocusOut) {
+            w->Edit5Exit();
+        } else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                w->DBGrid3KeyPress();
+                return true;
+            }
+        }
+        return false;
+    }
+
     // --- the pick list
 
     bool searchByName() const;
@@ -88,6 +108,8 @@ struct LineEntryBoxes {
     // nameColumn, and puts it on its first row. A failed read is shown
     // (false).
     bool readPickList(const Db &db, const QString &select, const QString &codeColumn, const QString &nameColumn);
+    // The pick list of every product, by code or name as the choice says.
+    bool readProductList(const Db &db);
     // Puts the list on the row of text: by code the code that matches
     // without regard to case, by name the first name that begins with it,
     // case counting. -1 (the list staying where it is) when none does.
@@ -103,6 +125,8 @@ struct LineEntryBoxes {
     // The first row of select, code bound as param, into item; false when
     // there is none or the read failed (shown).
     static bool readItemRow(const Db &db, const QString &select, const QString &param, const QString &code, QSqlRecord &item);
+    // The product row of code.
+    static bool readProductRow(const Db &db, const QString &code, QSqlRecord &product);
 
     // Blue for an item whose stock is tracked (its cut_stock not "0"), white
     // for one that is not.

@@ -262,9 +262,7 @@ void Twork::Button7Click()
     showMainPage();
     const auto [condition, value] = chosenPartner();
     if (!takeCustomer(condition, value)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     refBox->clear();

@@ -207,11 +207,7 @@ void Twork::MaskEdit1Enter()
         PostingMode = QStringLiteral("0");
 }
 
-bool Twork::readProduct(const QString &code)
-{
-    return readItemRow(Database1, QStringLiteral("SELECT * FROM product WHERE pro_no = :mmpro_no"), QStringLiteral(":mmpro_no"), code,
-                       m_product);
-}
+bool Twork::readProduct(const QString &code) { return readProductRow(Database1, code, m_product); }
 
 void Twork::showStockState(const QString &cutStock)
 {
@@ -276,11 +272,7 @@ void Twork::showProductPicture(const QString &code)
     productPicture->setPixmap(picture);
 }
 
-void Twork::Button11Click()
-{
-    m_productListRead = readPickList(Database1, QStringLiteral("SELECT pro_no, pro_name FROM product"), QStringLiteral("pro_no"),
-                                     QStringLiteral("pro_name"));
-}
+void Twork::Button11Click() { m_productListRead = readProductList(Database1); }
 
 void Twork::RadioGroup1Click()
 {
@@ -394,19 +386,10 @@ void Twork::Timer2Timer() { hideSavedNotice(); }
 // The line panel's own keys and focus; true when the event was taken.
 bool Twork::lineEvent(QObject *watched, QEvent *event)
 {
-    if (watched == MaskEdit1 && event->type() == QEvent::FocusIn)
-        MaskEdit1Enter();
-    else if (watched == Edit5 && event->type() == QEvent::FocusOut)
-        Edit5Exit();
-    else if (watched == Edit8 && event->type() == QEvent::FocusIn)
+    if (watched == Edit8 && event->type() == QEvent::FocusIn)
         Edit8Enter();
-    else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid3KeyPress();
-            return true;
-        }
-    }
+    if (lineEntryEvent(this, watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
             if (watched == preset) {

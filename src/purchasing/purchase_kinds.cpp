@@ -1,5 +1,6 @@
 #include "purchasing/purchase_kinds.h"
 
+#include "common/billing_key.h"
 #include "common/credit_terms.h"
 #include "common/document_numbers.h"
 
@@ -10,6 +11,7 @@ namespace {
 int known(int kind) { return kind >= 1 && kind <= DocumentNumbers::kKindCount ? kind : 1; }
 
 const QString kUntracked = QStringLiteral("0");
+constexpr int kBillingKeyLength = 11;
 
 } // namespace
 
@@ -57,6 +59,8 @@ QStringList changedColumns()
 }
 
 int collectionStateOf(const QString &creditTerm) { return IsCashTerm(creditTerm) ? 1 : 0; }
+
+QString billingKeyOf(const QString &dueDate, const QString &custNo) { return BillingKey(dueDate, custNo).left(kBillingKeyLength); }
 
 double stockPost(int kind, const QString &cutStock)
 {

@@ -35,6 +35,10 @@ QStringList notWrittenHeaderColumns();
 QStringList changedColumns();
 // BillingStatus of a new document: 1 for the cash term "สด", else 0.
 int collectionStateOf(const QString &creditTerm);
+// The document's p_bill: BillingKey of its due date and partner code, kept
+// to the column's eleven characters (a partner code longer than seven is
+// cut in the key only; cust_no keeps it whole).
+QString billingKeyOf(const QString &dueDate, const QString &custNo);
 
 // The posting code of a saved line: a tracked product (cut_stock not "0")
 // posts 1 in sales, 2 in purchases, 3 in orders, 4 in quotations; an

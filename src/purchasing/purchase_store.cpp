@@ -78,12 +78,7 @@ DocumentStore::LineResult deleteLine(const Db &db, int kind, const QString &invN
 
 BillHeader document(const Db &db, int kind, const QString &invNo, bool *found)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(PurchaseKinds::headerTable(kind)),
-                          {{QStringLiteral(":no"), invNo}});
-    const bool any = q.next();
-    if (found)
-        *found = any;
-    return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
+    return DocumentStore::bill(db, invNo, found, PurchaseKinds::headerTable(kind));
 }
 
 int lineCount(const Db &db, int kind, const QString &invNo)

@@ -1,12 +1,12 @@
 #include "purchasing/tinstock.h"
 
 #include "common/app_state.h"
-#include "common/billing_key.h"
 #include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
 #include "documents/header_save.h"
+#include "documents/kind_captions.h"
 #include "documents/tmobile_parts.h"
 #include "layouts/layout_factory.h"
 #include "platform/clock.h"
@@ -76,24 +76,14 @@ void Tinstock::SpeedButton2Click() { closeWindow(); }
 
 void Tinstock::showKindCaptions()
 {
-    struct Captions {
-        const char *title, *code, *name, *ref, *print, *receipt, *set;
-    };
-    static const Captions kCaptions[] = {
-        {"ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER", "รหัสลูกค้า", "ชื่อลูกค้า", "อ้างถึงใบสั่งซื้อ", "ใบส่งของ", "ใบเสร็จ", "------"},
-        {"ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE ", "รหัสลูกค้า", "ชื่อลูกค้า", "อ้างถึงใบสั่งซื้อ", "ใบส่งสินค้า/กำกับ", "ใบเสร็จ/กำกับ", "เอกสารชุด"},
-        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ", "รหัสผู้ขาย", "ชื่อผู้ขาย", "อ้างถึง", "นำเข้า", "------", "------"},
-        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "รหัสผู้ขาย", "ชื่อผู้ขาย", "อ้างถึง", "ใบนำเข้า", "------", "------"},
-        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "อ้างถึง", "ใบสั่งซื้อ", "------", "------"},
-        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "อ้างถึง", "ใบสั่งซื้อ", "------", "------"},
-        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "อ้างถึง", "ใบเสนอราคา", "------", "------"},
-        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "อ้างถึง", "ใบเสนอราคา", "------", "------"},
-    };
-    const Captions &c = kCaptions[m_kind - 1];
+    // The print command by kind: goods received, purchase order, the others.
+    static const char *const kPrint[] = {"ใบส่งของ", "ใบส่งสินค้า/กำกับ", "นำเข้า", "ใบนำเข้า",
+                                         "ใบสั่งซื้อ", "ใบสั่งซื้อ", "ใบเสนอราคา", "ใบเสนอราคา"};
+    const KindCaptions &c = kindCaptions(m_kind);
     setWindowTitle(QString::fromUtf8(c.title));
     showKindLabels(c.code, c.name, m_kind);
     refLabel->setText(QString::fromUtf8(c.ref));
-    showPrintCaptions(c.print, c.receipt, c.set);
+    showPrintCaptions(kPrint[m_kind - 1], c.receipt, c.set);
     SpeedButton9->setVisible(m_kind != 4);
     SpeedButton10->setVisible(m_kind <= 2);
     SpeedButton7->setVisible(m_kind <= 2);
@@ -250,9 +240,7 @@ void Tinstock::Edit2KeyPress()
         return;
     PartnerRecord p;
     if (!readPartner(QStringLiteral("cust_no = :value"), code, p)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     takePartner(p, false);
@@ -323,7 +311,7 @@ void Tinstock::Button88Click()
     h.fgBill = 0;
     takeDateBox(m_header, true);
     takeBillDates(h);
-    h.pBill = StoredBillingKey(h.dueDate, h.custNo);
+    h.pBill = PurchaseKinds::billingKeyOf(h.dueDate, h.custNo);
 
     QString saved = h.invNo;
     const auto saveNew = [&] {

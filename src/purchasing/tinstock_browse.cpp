@@ -19,9 +19,11 @@ using namespace MobileParts;
 void Tinstock::OpenDocumentList()
 {
     QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE substr(inv_no, 1, 5) = :head ORDER BY inv_no")
+    // The numbers of the head as a range of the number's index.
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE inv_no >= :head AND inv_no < :after ORDER BY inv_no")
                   .arg(PurchaseKinds::headerTable(m_kind)));
     q.bindValue(QStringLiteral(":head"), m_head);
+    q.bindValue(QStringLiteral(":after"), m_head + QChar(0xFFFF));
     if (showWholeQuery(m_billList, std::move(q)))
         lastDocument();
 }
@@ -188,9 +190,7 @@ void Tinstock::Button7Click()
     const auto [condition, value] = chosenPartner();
     PartnerRecord p;
     if (!readPartner(condition, value, p)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     takePartner(p, true);

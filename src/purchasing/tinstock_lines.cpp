@@ -31,11 +31,7 @@ void Tinstock::showStockMark(const QString &cutStock)
     stockLabel->setText(cutStock != kUntracked ? QStringLiteral("  ปรับ Stock สินค้า") : QStringLiteral("  ไม่ปรับ Stock สินค้า"));
 }
 
-bool Tinstock::readProduct(const QString &code)
-{
-    return readItemRow(Database1, QStringLiteral("SELECT * FROM product WHERE pro_no = :code"), QStringLiteral(":code"), code,
-                       m_product);
-}
+bool Tinstock::readProduct(const QString &code) { return readProductRow(Database1, code, m_product); }
 
 void Tinstock::openLinePanel()
 {
@@ -64,8 +60,7 @@ void Tinstock::openLinePanel()
         // The list's current product, until one is picked.
         QSqlRecord current;
         const QString code = pickCode(DBGrid3->currentIndex().row());
-        if (!code.isEmpty() && readItemRow(Database1, QStringLiteral("SELECT * FROM product WHERE pro_no = :code"),
-                                           QStringLiteral(":code"), code, current)) {
+        if (!code.isEmpty() && readProductRow(Database1, code, current)) {
             setStoredText(Edit7, current.value(QStringLiteral("pro_unit")).toString());
             DBEdit19->setText(current.value(QStringLiteral("warn_term")).toString());
         }
@@ -242,11 +237,7 @@ void Tinstock::Edit8Exit()
     m_line.cutStock = kUntracked;
 }
 
-void Tinstock::Button11Click()
-{
-    m_productListRead = readPickList(Database1, QStringLiteral("SELECT pro_no, pro_name FROM product"), QStringLiteral("pro_no"),
-                                     QStringLiteral("pro_name"));
-}
+void Tinstock::Button11Click() { m_productListRead = readProductList(Database1); }
 
 void Tinstock::RadioGroup1Click()
 {
@@ -335,15 +326,7 @@ void Tinstock::Timer2Timer() { hideSavedNotice(); }
 // The line panel's own keys and focus; true when the event was taken.
 bool Tinstock::lineEvent(QObject *watched, QEvent *event)
 {
-    if (watched == MaskEdit1 && event->type() == QEvent::FocusIn)
-        MaskEdit1Enter();
-    else if (watched == Edit5 && event->type() == QEvent::FocusOut)
-        Edit5Exit();
-    else if (watched == Edit8 && event->type() == QEvent::FocusOut)
+    if (watched == Edit8 && event->type() == QEvent::FocusOut)
         Edit8Exit();
-    else if (watched == DBGrid3 && isEnterKey(event)) {
-        DBGrid3KeyPress();
-        return true;
-    }
-    return false;
+    return lineEntryEvent(this, watched, event);
 }

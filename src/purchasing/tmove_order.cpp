@@ -275,7 +275,7 @@ void Tmove_order::Button88Click()
     h.custDisc = DBEdit6->text().trimmed().toDouble();
     takeDateBox(m_header, true);
     h.dueDate = m_header.dueDate;
-    h.pBill = StoredBillingKey(h.dueDate, h.custNo);
+    h.pBill = PurchaseKinds::billingKeyOf(h.dueDate, h.custNo);
 
     DocumentStore::SaveResult saved;
     try {

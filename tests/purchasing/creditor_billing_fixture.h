@@ -1,6 +1,6 @@
 #pragma once
 #include "common/app_state.h"
-#include "common/billing_key.h"
+#include "purchasing/purchase_kinds.h"
 #include "harness/menu_window_test.h"
 #include "harness/recording_print_sink.h"
 #include "platform/clock.h"
@@ -29,7 +29,7 @@ protected:
     void purchase(const QString &invNo, const QString &custNo, const QString &due, double sum,
                   const QString &term = QStringLiteral("30 ว."), const QVariant &fgBill = 0, int fgOk = 0)
     {
-        const QString key = StoredBillingKey(due, custNo);
+        const QString key = PurchaseKinds::billingKeyOf(due, custNo);
         exec("INSERT INTO order0 (inv_no, inv_type, inv_date, due_date, cust_no, cust_name, sum_total, p_bill,"
              " fg_bill, fg_ok, cust_cre) VALUES (:no, '3', '01/07/2550', :due, :cust, 'ชื่อในใบซื้อ', :sum, :key,"
              " :fg_bill, :fg_ok, :term)",

@@ -239,6 +239,14 @@ TEST_F(PurchaseStoreTest, TotalsAsOneTable)
     EXPECT_EQ(QString::number(1000 - 1000 / 1.07, 'f', 2), "65.42");
 }
 
+TEST(PurchaseKindsTest, TheBillingKeyKeepsItsElevenCharacters)
+{
+    EXPECT_EQ(PurchaseKinds::billingKeyOf("14/02/2567", "S0001"), "6702S0001");
+    EXPECT_EQ(PurchaseKinds::billingKeyOf("14/02/2567", "S1234567"), "6702S123456");
+    EXPECT_EQ(PurchaseKinds::collectionStateOf("สด"), 1);
+    EXPECT_EQ(PurchaseKinds::collectionStateOf("30 ว."), 0);
+}
+
 TEST_F(PurchaseStoreTest, WritesFollowTheLevelsOfTheirMenuCommands)
 {
     for (int level = 0; level <= 5; ++level) {

@@ -1,22 +1,11 @@
 #include "purchasing/tinstock_fixture.h"
 
+#include "harness/hooked_prompts.h"
 #include "harness/recording_layout_factory.h"
 #include "harness/recording_print_sink.h"
 #include "registers/navigator.h"
 
 namespace {
-
-// Asks a question through the script, running onQuestion first.
-class HookedPrompts : public ScriptedPrompts {
-public:
-    std::function<void(const QString &)> onQuestion;
-    bool question(const QString &text, const QString &title) override
-    {
-        if (onQuestion)
-            onQuestion(text);
-        return ScriptedPrompts::question(text, title);
-    }
-};
 
 const QString kWarning =
     QStringLiteral("การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ");

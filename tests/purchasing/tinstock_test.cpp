@@ -3,6 +3,8 @@
 #include "registers/tref_supply_sql.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QMdiSubWindow>
 
 namespace {
@@ -307,6 +309,41 @@ TEST_F(TinstockTest, ThePartnerByCodeOnTheSearchPageAndFromTheRegister)
     p = PartnerRecord::fromRow(q.record());
     EXPECT_EQ(w->ComboBox1->currentText(), p.credit);
     EXPECT_EQ(w->dueDateBox->text(), DocumentTestParts::due("15/01/2567", p.credit.toUtf8().constData()));
+}
+
+// Enter walks the header: date, term (which works the due date out and
+// goes on to the due date), due date, employee, reference, discount, save.
+TEST_F(TinstockTest, TheEnterChainOfTheHeader)
+{
+    Tinstock *w = openPurchases();
+    ASSERT_NE(w, nullptr);
+    DocumentTestParts::showOnLaptopScreen(w);
+    QApplication::setActiveWindow(w->window());
+    w->SpeedButton1Click();
+    enterPartner(w, "S0001");
+    EXPECT_TRUE(w->salesBox->hasFocus());
+    const auto enterIn = [](QWidget *box) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QWidget *f = QApplication::focusWidget();
+        // An editable choice box has its focus in its line edit.
+        if (f && qobject_cast<QComboBox *>(f->parentWidget()))
+            f = f->parentWidget();
+        return f;
+    };
+    EXPECT_EQ(enterIn(w->dateBox), w->ComboBox1);
+    w->ComboBox1->setEditText("7 ว.");
+    EXPECT_EQ(enterIn(w->ComboBox1->lineEdit()), w->dueDateBox);
+    EXPECT_EQ(w->dueDateBox->text(), "22/01/2567");
+    EXPECT_EQ(enterIn(w->dueDateBox), w->salesBox);
+    w->salesBox->setEditText("Bob");
+    EXPECT_EQ(enterIn(w->salesBox->lineEdit()), w->refBox);
+    EXPECT_EQ(enterIn(w->refBox), w->DBEdit6);
+    EXPECT_EQ(enterIn(w->DBEdit6), w->Button88);
+    prompts.cancelInput();
+    QTest::keyClick(w->Button88, Qt::Key_Return);
+    EXPECT_EQ(w->DocMode, "normal");
+    EXPECT_EQ(column("order0", w->numberBox->text(), "sale_no").toString(), "E2");
 }
 
 } // namespace
