@@ -1,5 +1,7 @@
 #include "billing_fixture.h"
 
+#include "harness/capturing_prompts.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -38,19 +40,6 @@ TEST_F(TP_Bill2Test, OpensWithTheCurrentMonthAndNothingListedUntilAFilterIsChose
     EXPECT_NE(second, w);
 }
 
-// Records the caption and the cursor at the moment a box appears.
-class CapturingPrompts : public ScriptedPrompts {
-public:
-    QWidget *window = nullptr;
-    QStringList captions;
-    QList<bool> waiting;
-    void error(const QString &text, const QString &title) override
-    {
-        captions << (window ? window->windowTitle() : QString());
-        waiting << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-        ScriptedPrompts::error(text, title);
-    }
-};
 
 TEST_F(TP_Bill2Test, ProcessingShowsItsCaptionAndTheWaitCursor)
 {

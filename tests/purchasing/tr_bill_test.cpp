@@ -2,6 +2,8 @@
 
 #include "common/choice_group.h"
 
+#include "harness/capturing_prompts.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -67,30 +69,6 @@ TEST_F(TR_BillTest, AYearBeyondTheListIsShownAndATypedYearIsUsed)
     EXPECT_EQ(w->Label6->text(), QStringLiteral("60.00"));
 }
 
-// Records the caption and the cursor at the moment a box appears.
-class CapturingPrompts : public ScriptedPrompts {
-public:
-    QWidget *window = nullptr;
-    QStringList captions;
-    QList<bool> waiting;
-    void info(const QString &text, const QString &title) override
-    {
-        capture();
-        ScriptedPrompts::info(text, title);
-    }
-    void error(const QString &text, const QString &title) override
-    {
-        capture();
-        ScriptedPrompts::error(text, title);
-    }
-
-private:
-    void capture()
-    {
-        captions << (window ? window->windowTitle() : QString());
-        waiting << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-    }
-};
 
 TEST_F(TR_BillTest, ProcessingShowsItsNoticeAndAnEmptyKeyIsReported)
 {
