@@ -68,13 +68,13 @@ QStringList schemaDocuments()
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_stay_start ON invoice (date(time_begin))");
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
+    s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
+    s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
     // Creditor billing lists a due month by its keys' period (spelled as its
     // statement spells it), then a group's purchases by key and supplier.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS order0_billing_period ON order0 ((%1))")
              .arg(QLatin1String(kBillingPeriodSql));
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS order0_billing_group ON order0 (p_bill, cust_no)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS pbill_p_bill ON pbill (P_BILL)");
-    s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
-    s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
     return s;
 }

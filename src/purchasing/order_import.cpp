@@ -10,10 +10,8 @@ using DocumentStore::Outcome;
 
 QString LastStoredNumber(const Db &db, const QString &head)
 {
-    // The head is matched on the number's first five characters, so the
-    // unique index on inv_no reads the range of the head only.
-    return db.scalar(QStringLiteral("SELECT max(inv_no) FROM order0 WHERE inv_no >= :head AND inv_no < :after"
-                                    " AND substr(inv_no, 1, 5) = :head"),
+    // The numbers of the head as a range of the number's index.
+    return db.scalar(QStringLiteral("SELECT max(inv_no) FROM order0 WHERE inv_no >= :head AND inv_no < :after"),
                      {{QStringLiteral(":head"), head}, {QStringLiteral(":after"), head + QChar(0xFFFF)}})
         .toString();
 }

@@ -64,8 +64,9 @@ void Tmove_order::FormActivate()
 void Tmove_order::FormClose()
 {
     App.MoveOrderIsOpen = false;
-    for (QSqlQueryModel *m : {m_billList, orderLines, search->model, custList})
+    for (QSqlQueryModel *m : {m_billList, orderLines, custList})
         m->clear();
+    search->model->clear();
 }
 
 void Tmove_order::SpeedButton2Click()
@@ -92,9 +93,12 @@ void Tmove_order::setToolBarState(bool importing)
 
 void Tmove_order::ListSourceOrders()
 {
+    const QString head = DocumentNumbers::headOf(m_kind + 2, m_prefixes);
     QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM tmpord WHERE substr(inv_no, 1, 5) = :head ORDER BY inv_no"));
-    q.bindValue(QStringLiteral(":head"), DocumentNumbers::headOf(m_kind + 2, m_prefixes));
+    // The numbers of the head as a range of the number's index.
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM tmpord WHERE inv_no >= :head AND inv_no < :after ORDER BY inv_no"));
+    q.bindValue(QStringLiteral(":head"), head);
+    q.bindValue(QStringLiteral(":after"), head + QChar(0xFFFF));
     if (showWholeQuery(m_billList, std::move(q)))
         lastOrder();
 }

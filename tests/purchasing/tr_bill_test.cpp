@@ -1,6 +1,7 @@
 #include "creditor_billing_fixture.h"
 
 #include "common/choice_group.h"
+#include "purchasing/trpbill1.h"
 
 #include "harness/capturing_prompts.h"
 
@@ -379,6 +380,9 @@ TEST_F(TR_BillTest, TheReportPrintsTheListedGroups)
     EXPECT_EQ(m.textOf("sum"), QStringLiteral("211.25"));
     EXPECT_EQ(m.textOf("capPage"), QStringLiteral("หน้า"));
     EXPECT_EQ(m.textOf("page"), QStringLiteral("1"));
+    // Released once its preview has closed.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(qApp->findChildren<TrPbill1 *>().isEmpty());
 
     // Only a purchase below one baht: both formats on one sum.
     exec("DELETE FROM order0 WHERE inv_no <> 'PO013000012'");
