@@ -99,7 +99,8 @@ ChildWindow::~ChildWindow()
 bool ChildWindow::initialize()
 {
     QString error;
-    if (!Database1.open(App.DbFileName, &error)) {
+    const bool opened = m_readOnly ? Database1.openReadOnly(App.DbFileName, &error) : Database1.open(App.DbFileName, &error);
+    if (!opened) {
         prompts().error(error);
         return false;
     }

@@ -34,6 +34,10 @@ signals:
     void windowClosed();
 
 protected:
+    // For a window that only reads: its connection is opened read-only.
+    // Call it in the constructor.
+    void useReadOnlyConnection() { m_readOnly = true; }
+
     virtual void FormCreate() {}
     virtual void FormActivate() {}
     virtual void FormClose() {}
@@ -44,6 +48,7 @@ protected:
 private:
     bool m_activated = false;
     bool m_closed = false;
+    bool m_readOnly = false;
 };
 
 // Where child windows are shown: the main window's MDI area when there is
