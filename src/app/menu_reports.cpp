@@ -4,6 +4,11 @@
 #include "common/app_state.h"
 #include "common/child_window.h"
 #include "reports/trbuy_sale_buy.h"
+#include "reports/trbuy_sale_room.h"
+#include "reports/trep_sale_all.h"
+#include "reports/trep_sale_basic.h"
+#include "reports/trep_sale_room.h"
+#include "reports/trep_sale_sale.h"
 
 using MenuCommands::onCommand;
 
@@ -14,4 +19,18 @@ void MenuCommands::connectReports(TMAIN *main)
         App.ReportModeBuySale = QStringLiteral("0");
         openChild<Trbuy_sale_buy>();
     });
+    onCommand(main, "N33", [] {
+        App.ReportModeBuySale = QStringLiteral("1");
+        openChild<Trbuy_sale_room>();
+    });
+    onCommand(main, "mmincome", [] {
+        App.ReportModeIncome = QStringLiteral("1");
+        openChild<Trep_sale_room>();
+    });
+    onCommand(main, "N31", [] {
+        App.ReportModeIncome = QStringLiteral("1");
+        openChild<Trep_sale_all>();
+    });
+    onCommand(main, "N14", [] { openChild<Trep_sale_sale>(); });
+    onCommand(main, "N15", [] { openChild<Trep_sale_basic>(); });
 }

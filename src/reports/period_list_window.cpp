@@ -229,10 +229,11 @@ PeriodList::Design PeriodListWindow::design(int layout, bool) const
     PeriodList::Design d;
     d.title = title();
     d.totals = m_totals;
-    d.footerKeys = {{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("inv_no")}, {QStringLiteral("วันที่"), QStringLiteral("inv_date")}};
+    const auto [first, firstCaption] = firstColumn();
+    d.footerKeys = {{firstCaption, first}, {QStringLiteral("วันที่"), QStringLiteral("inv_date")}};
     if (layout == 1) {
         d.columns = {
-            {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 0, 24, false, false, false},
+            {first, firstCaption, 0, 24, false, false, false},
             {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 24, 20, false, false, false},
             {QStringLiteral("pro_name"), QStringLiteral("รายการ"), 44, 58, false, false, false},
             {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 102, 16, true, true},
@@ -246,7 +247,7 @@ PeriodList::Design PeriodListWindow::design(int layout, bool) const
     d.landscape = true;
     d.footerInDetailMode = false;
     d.columns = {
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 0, 26, false, false, false},
+        {first, firstCaption, 0, 26, false, false, false},
         {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 26, 22, false, false, false},
         {QStringLiteral("cust_no"), partyCaption(), 48, 28, false, false, false},
         {QStringLiteral("pro_name"), QStringLiteral("รายการ"), 76, 78, false, false, false},

@@ -70,6 +70,12 @@ protected:
     virtual QString order() const { return QStringLiteral("h.inv_no, l.auto"); }
     // The discount query takes only the bills that have a listed line.
     virtual bool discountOfListedBills() const { return false; }
+    // The first printed column and, in summary mode, the bill's first key
+    // in the group footer: {field, caption}.
+    virtual QPair<QString, QString> firstColumn() const
+    {
+        return {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ")};
+    }
     // The design of layout 1 or 2 in a mode; a window may add to the layout.
     virtual PeriodList::Design design(int layout, bool summary) const;
     virtual void extendLayout(PeriodList::Layout &, int /*layout*/) const {}
