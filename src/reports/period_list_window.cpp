@@ -14,12 +14,6 @@
 
 namespace {
 
-// Every column of a line but those the row takes from its header.
-const char *const kLineColumns =
-    "l.auto, l.time_beg, l.time_end, l.pro_no, l.pro_name, l.pro_type, l.count_beg, l.count_end, l.attrib,"
-    " l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.earn, l.warn_date, l.discount, l.v_status, l.price,"
-    " l.s_price, l.fg_bill, l.p_bill, l.tax_rate, l.tax, l.total, l.cut_stock, l.stk_post, l.per_no, l.fg_send";
-
 Money minus(Money a, Money b) { return Money::fromUnits(a.units() - b.units()); }
 
 }  // namespace

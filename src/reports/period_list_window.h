@@ -30,6 +30,12 @@ public:
     int side() const { return m_side; }
     // "1" detail, "2" summary: the last report button's.
     const QString &printMode() const { return m_printMode; }
+    // Every column of a line l but those the row takes from its header.
+    static constexpr const char *kLineColumns =
+        "l.auto, l.time_beg, l.time_end, l.pro_no, l.pro_name, l.pro_type, l.count_beg, l.count_end, l.attrib,"
+        " l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.earn, l.warn_date, l.discount, l.v_status, l.price,"
+        " l.s_price, l.fg_bill, l.p_bill, l.tax_rate, l.tax, l.total, l.cut_stock, l.stk_post, l.per_no, l.fg_send";
+
     // The calculated fields of a line row, each an empty input taken as 0:
     // tt_price (pro_qty x unit_price), total_price (price), total_rate_vat
     // (tax) and total_vat (total).

@@ -112,6 +112,14 @@ protected:
             out << list->index(r, c).data().toString();
         return out;
     }
+    // A stored or calculated field of every row.
+    static QStringList stored(const ReportListModel *list, const QString &field)
+    {
+        QStringList out;
+        for (int r = 0; r < list->rowCount(); ++r)
+            out << list->value(r, field).toString();
+        return out;
+    }
     static QStringList shownCaptions(const ReportListModel *list, const QTableView *grid)
     {
         QStringList out;

@@ -1,0 +1,246 @@
+#include "reports/sales_filter_window.h"
+
+#include "common/billing_key.h"
+#include "platform/thai_date_edit.h"
+#include "reports/period_list_window.h"
+#include "reports/report_totals.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+SalesFilterWindow::SalesFilterWindow(QString AppState::*handOverValue, const Filter &filter, QWidget *parent)
+    : ReportWindow(handOverValue, parent), m_filter(filter)
+{
+    SpeedButton3 = makeButton(QStringLiteral("SpeedButton3"), QStringLiteral("&ประมวลผล"));
+    SpeedButton4 = addReportButton(QStringLiteral("SpeedButton4"), QStringLiteral("รายงาน 1"));
+    const auto reportButton = [this](const QString &name, const QString &caption) {
+        if (m_filter.layout2)
+            return addReportButton(name, caption);
+        QPushButton *b = makeButton(name, caption);
+        b->hide();
+        return b;
+    };
+    SpeedButton5 = reportButton(QStringLiteral("SpeedButton5"), QStringLiteral("รายงานสรุป 1"));
+    SpeedButton6 = reportButton(QStringLiteral("SpeedButton6"), QStringLiteral("รายงาน 2"));
+    SpeedButton7 = reportButton(QStringLiteral("SpeedButton7"), QStringLiteral("รายงานสรุป 2"));
+    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("เ&ลิก"));
+    SpeedButton2 = makeButton(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
+    RadioGroup1 = new ChoiceGroup(QStringLiteral("  โดย  "), filter.items, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    Label1 = new QLabel(filter.boxCaption, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    if (!filter.secondBoxCaption.isEmpty()) {
+        Label2 = new QLabel(filter.secondBoxCaption, this);
+        Label2->setObjectName(QStringLiteral("Label2"));
+        Edit2 = new QLineEdit(this);
+        Edit2->setObjectName(QStringLiteral("Edit2"));
+    }
+    Panel_total = new ReportTotals(this);
+    Panel_total->add(QStringLiteral("Label_total"), QStringLiteral("รวม"));
+    Panel_total->add(QStringLiteral("Label_discount"), QStringLiteral("ส่วนลด"));
+    Panel_total->add(QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลด"));
+    Panel_total->add(QStringLiteral("Label_vat"), QStringLiteral("ภาษี"));
+    Panel_total->add(QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ"));
+    Panel_total->setShown(Discount, false);
+    Panel_total->setShown(AfterDiscount, false);
+
+    connect(SpeedButton3, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton3Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton4Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton6Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton7Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton2Click);
+    connect(RadioGroup1, &ChoiceGroup::chosen, this, &SalesFilterWindow::RadioGroup1Click);
+    connect(Edit1, &QLineEdit::returnPressed, this, &SalesFilterWindow::Edit1KeyPress);
+    if (Edit2)
+        connect(Edit2, &QLineEdit::returnPressed, this, &SalesFilterWindow::Edit1KeyPress);
+    connect(Picker1, &ThaiDateEdit::calendarClosed, this, &SalesFilterWindow::Picker1CloseUp);
+    connect(Picker2, &ThaiDateEdit::calendarClosed, this, &SalesFilterWindow::Picker2CloseUp);
+}
+
+void SalesFilterWindow::build()
+{
+    makeList(gridColumns());
+    PeriodListWindow::addLineAmounts(Query1);
+    connect(DBGrid1, &QTableView::clicked, this, &SalesFilterWindow::DBGrid1CellClick);
+
+    auto *period = new QGridLayout;
+    period->addWidget(Label_from, 0, 0);
+    period->addWidget(Picker1, 0, 1);
+    period->addWidget(Label_to, 1, 0);
+    period->addWidget(Picker2, 1, 1);
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(Label1, 0, 0);
+    boxes->addWidget(Edit1, 1, 0);
+    if (Edit2) {
+        boxes->addWidget(Label2, 0, 1);
+        boxes->addWidget(Edit2, 1, 1);
+    }
+    auto *top = new QHBoxLayout;
+    top->addLayout(period);
+    top->addWidget(RadioGroup1);
+    top->addLayout(boxes);
+    for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
+        top->addWidget(b);
+    top->addStretch();
+    top->addWidget(SpeedButton1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Panel_total, 1);
+    bottom->addWidget(SpeedButton2);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(DBGrid1, 1);
+    v->addLayout(bottom);
+}
+
+void SalesFilterWindow::firstActivation()
+{
+    placeAt(10, 5);
+    setWindowTitle(m_filter.title);
+    RadioGroup1->setIndex(RadioGroup1->count() - 1);
+    RadioGroup1Click();
+    resetButtons();
+}
+
+QList<ReportListColumn> SalesFilterWindow::gridColumns() const
+{
+    const QString amount = QStringLiteral("###,###,##0.00");
+    return {
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ")},
+        {QStringLiteral("inv_date"), QStringLiteral("วันที่")},
+        {QStringLiteral("inv_time"), QStringLiteral("เวลา")},
+        {QStringLiteral("cust_no"), QStringLiteral("ลูกค้า"), false},
+        {QStringLiteral("sale_no"), QStringLiteral("พนักงาน")},
+        {QStringLiteral("pro_name"), QStringLiteral("รายการสินค้า")},
+        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน")},
+        {QStringLiteral("pro_unit"), QStringLiteral("หน่วยนับ"), false},
+        {QStringLiteral("tt_price"), QStringLiteral("เป็นเงิน"), true, amount},
+        {QStringLiteral("discount"), QStringLiteral("ลด%")},
+        {QStringLiteral("total_price"), QStringLiteral("รวม"), true, amount},
+        {QStringLiteral("total_rate_vat"), QStringLiteral("ภาษี"), true, amount},
+        {QStringLiteral("total_vat"), QStringLiteral("รวมสุทธิ"), true, amount, {}, Qt::white, Qt::gray},
+    };
+}
+
+void SalesFilterWindow::RadioGroup1Click()
+{
+    const bool shown = needsBoxes();
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Edit1),
+                       static_cast<QWidget *>(Label2), static_cast<QWidget *>(Edit2)}) {
+        if (w)
+            w->setVisible(shown);
+    }
+    if (!shown)
+        return;
+    Edit1->clear();
+    if (Edit2)
+        Edit2->clear();
+    Edit1->setFocus();
+}
+
+void SalesFilterWindow::RunReport()
+{
+    // Nothing of the last run stays beside a new list, a failed one included.
+    Query1->clearRows();
+    App.RepSumTotal = App.RepSumDiscount = App.RepSumAfterDiscount = App.RepSumVat = App.RepSumSpare = App.RepSumNet = 0;
+    showTotals();
+
+    QVariantMap params = periodParams();
+    const QString sql =
+        QStringLiteral("SELECT h.inv_no, h.inv_date, h.inv_time, h.cust_no, h.cust_disc, h.sale_no, h.sale_name, %3"
+                       " FROM invoice h JOIN invoice1 l ON l.inv_no = h.inv_no WHERE (%1) BETWEEN :from AND :to%2"
+                       " ORDER BY h.inv_no, l.auto")
+            .arg(QLatin1String(kInvDateSortableSql), condition(RadioGroup1->index(), params),
+                 QLatin1String(PeriodListWindow::kLineColumns));
+    if (!runList(sql, params))
+        return;
+    Money total, vat;
+    for (int r = 0; r < Query1->rowCount(); ++r) {
+        total += Money::fromDouble(Query1->value(r, u"total_vat").toDouble());
+        vat += Money::fromDouble(Query1->value(r, u"total_rate_vat").toDouble());
+    }
+    App.RepSumTotal = total.toDouble();
+    App.RepSumVat = vat.toDouble();
+    App.RepSumNet = App.RepSumTotal;
+    showTotals();
+}
+
+void SalesFilterWindow::showTotals()
+{
+    Panel_total->set(Total, Money::fromDouble(App.RepSumTotal));
+    Panel_total->set(Discount, Money::fromDouble(App.RepSumDiscount));
+    Panel_total->set(AfterDiscount, Money::fromDouble(App.RepSumAfterDiscount));
+    Panel_total->set(Vat, Money::fromDouble(App.RepSumVat));
+    Panel_total->set(Net, Money::fromDouble(App.RepSumNet));
+}
+
+void SalesFilterWindow::DBGrid1CellClick(const QModelIndex &index)
+{
+    if (index.isValid())
+        takeFromRow(index.row());
+}
+
+PeriodList::Design SalesFilterWindow::design(int layout, bool summary) const
+{
+    PeriodList::Design d;
+    d.title = m_filter.layoutTitle;
+    d.summaryTitle = m_filter.summaryTitle;
+    d.periodTotals = false;
+    d.footerInDetailMode = false;
+    const QString filter = m_filter.column;
+    const QString filterCaption = m_filter.columnCaption;
+    if (layout == 1) {
+        const bool detailColumn = filter == QLatin1String("attrib");
+        d.ttPriceSumInSummaryMode = false;
+        d.footerKeys = {{filterCaption, filter}, {QStringLiteral("วันที่"), QStringLiteral("inv_date")}};
+        QList<PeriodList::Column> c = {
+            {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 0, 22, false, false, false},
+            {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 22, 18, false, false, false},
+        };
+        if (!detailColumn)
+            c << PeriodList::Column{filter, filterCaption, 40, 16, false, false, false};
+        c << PeriodList::Column{QStringLiteral("pro_name"), QStringLiteral("รายการ"), detailColumn ? 40.0 : 56.0,
+                                detailColumn ? 30.0 : 46.0, false, false, false};
+        if (detailColumn)
+            c << PeriodList::Column{filter, filterCaption, 70, 32, false, false, false};
+        c << PeriodList::Column{QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 102, 14, true, false, false}
+          << PeriodList::Column{QStringLiteral("tt_price"), QStringLiteral("เป็นเงิน"), 116, 18, true, true, false}
+          << PeriodList::Column{QStringLiteral("discount"), QStringLiteral("ลด %"), 134, 10, true, false, false}
+          << PeriodList::Column{QStringLiteral("total_price"), QStringLiteral("รวม"), 144, 18, true, true}
+          << PeriodList::Column{QStringLiteral("total_rate_vat"), QStringLiteral("ภาษี"), 162, 15, true, true}
+          << PeriodList::Column{QStringLiteral("total_vat"), QStringLiteral("รวมสุทธิ"), 177, 18.9, true, true};
+        d.columns = c;
+        return d;
+    }
+    (void)summary;
+    d.landscape = true;
+    d.captionsInSummaryMode = false;
+    d.footerKeys = {{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("inv_no")},
+                    {QStringLiteral("วันที่"), QStringLiteral("inv_date")},
+                    {filterCaption, filter}};
+    d.columns = {
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 0, 24, false, false, false},
+        {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 24, 20, false, false, false},
+        {QStringLiteral("inv_time"), QStringLiteral("เวลา"), 44, 18, false, false, false},
+        {QStringLiteral("sale_no"), QStringLiteral("พนักงาน"), 62, 20, false, false, false},
+        {QStringLiteral("pro_name"), QStringLiteral("รายการ"), 82, 62, false, false, false},
+        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 144, 16, true, false, false},
+        {QStringLiteral("tt_price"), QStringLiteral("เป็นเงิน"), 160, 22, true, true},
+        {QStringLiteral("discount"), QStringLiteral("ลด %"), 182, 12, true, false, false},
+        {QStringLiteral("total_price"), QStringLiteral("รวม"), 194, 22, true, true},
+        {QStringLiteral("total_rate_vat"), QStringLiteral("ภาษี"), 216, 20, true, true},
+        {QStringLiteral("total_vat"), QStringLiteral("รวมสุทธิ"), 236, 23.4, true, true},
+    };
+    return d;
+}
+
+void SalesFilterWindow::previewLayout(int layout, const QString &mode)
+{
+    m_printMode = mode;
+    previewList(new PeriodList::Layout(design(layout, mode == QLatin1String("2")), mode, qApp));
+}
