@@ -120,12 +120,12 @@ QList<ReportListColumn> PeriodListWindow::gridColumns() const
 
 void PeriodListWindow::addLineAmounts(ReportListModel *list)
 {
-    const auto number = [](const DbRow &row, QStringView field) { return row.value(field).toDouble(); };
-    list->addCalculated(QStringLiteral("tt_price"),
-                        [number](const DbRow &r) { return number(r, u"pro_qty") * number(r, u"unit_price"); });
-    list->addCalculated(QStringLiteral("total_price"), [number](const DbRow &r) { return number(r, u"price"); });
-    list->addCalculated(QStringLiteral("total_rate_vat"), [number](const DbRow &r) { return number(r, u"tax"); });
-    list->addCalculated(QStringLiteral("total_vat"), [number](const DbRow &r) { return number(r, u"total"); });
+    const auto first = [](const double *in) { return in[0]; };
+    list->addCalculated(QStringLiteral("tt_price"), {QStringLiteral("pro_qty"), QStringLiteral("unit_price")},
+                        [](const double *in) { return in[0] * in[1]; });
+    list->addCalculated(QStringLiteral("total_price"), {QStringLiteral("price")}, first);
+    list->addCalculated(QStringLiteral("total_rate_vat"), {QStringLiteral("tax")}, first);
+    list->addCalculated(QStringLiteral("total_vat"), {QStringLiteral("total")}, first);
 }
 
 QString PeriodListWindow::tables(QString *lines) const
@@ -148,6 +148,38 @@ QString PeriodListWindow::headerConditions(QVariantMap &params) const
     return QStringLiteral(" AND substr(h.inv_no, 5, 1) = :kind");
 }
 
+QString PeriodListWindow::period()
+{
+    return QStringLiteral("(%1) BETWEEN :from AND :to").arg(QLatin1String(kInvDateSortableSql));
+}
+
+PeriodListWindow::Statement PeriodListWindow::listStatement() const
+{
+    QString lineTable;
+    const QString headerTable = tables(&lineTable);
+    Statement st{{}, periodParams()};
+    const QString onHeader = headerConditions(st.params);
+    const QString onLine = lineConditions(st.params);
+    st.sql = QStringLiteral("SELECT h.inv_no, h.inv_date, h.cust_no, h.cust_disc%1, %2 FROM %3 h"
+                            " JOIN %4 l ON l.inv_no = h.inv_no WHERE %5%6%7 ORDER BY %8")
+                 .arg(headerColumns(), QLatin1String(kLineColumns), headerTable, lineTable, period(), onHeader, onLine,
+                      order());
+    return st;
+}
+
+PeriodListWindow::Statement PeriodListWindow::discountStatement() const
+{
+    QString lineTable;
+    const QString headerTable = tables(&lineTable);
+    Statement st{{}, periodParams()};
+    st.sql = QStringLiteral("SELECT h.discount FROM %1 h WHERE %2%3").arg(headerTable, period(), headerConditions(st.params));
+    if (discountOfListedBills()) {
+        st.sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 l WHERE l.inv_no = h.inv_no%2)")
+                      .arg(lineTable, lineConditions(st.params));
+    }
+    return st;
+}
+
 void PeriodListWindow::RunReport()
 {
     // Nothing of the last run stays beside a new list, a failed one included.
@@ -156,27 +188,16 @@ void PeriodListWindow::RunReport()
     m_totals.vatSystem = App.HaveVat != QLatin1String("0");
     showTotals();
 
-    QString lineTable;
-    const QString headerTable = tables(&lineTable);
-    QVariantMap params = periodParams();
-    const QString period = QStringLiteral("(%1) BETWEEN :from AND :to").arg(QLatin1String(kInvDateSortableSql));
-    const QString onHeader = headerConditions(params);
-    const QString onLine = lineConditions(params);
-    const QString list = QStringLiteral("SELECT h.inv_no, h.inv_date, h.cust_no, h.cust_disc%1, %2 FROM %3 h"
-                                        " JOIN %4 l ON l.inv_no = h.inv_no WHERE %5%6%7 ORDER BY %8")
-                             .arg(headerColumns(), QLatin1String(kLineColumns), headerTable, lineTable, period, onHeader,
-                                  onLine, order());
-    if (!runList(list, params)) {
+    const Statement list = listStatement();
+    if (!runList(list.sql, list.params)) {
         ApplyVatLayout();
         return;
     }
-    QString discounts = QStringLiteral("SELECT h.discount FROM %1 h WHERE %2%3").arg(headerTable, period, onHeader);
-    if (discountOfListedBills())
-        discounts += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 l WHERE l.inv_no = h.inv_no%2)").arg(lineTable, onLine);
     Money d;
     try {
         BusyRun busy(this);
-        const DbRows rows = Database1.rows(discounts, params);
+        const Statement discounts = discountStatement();
+        const DbRows rows = Database1.rows(discounts.sql, discounts.params);
         for (qsizetype r = 0; r < rows.size(); ++r)
             d += Money::fromDouble(rows.value(r, 0).toDouble());
     } catch (const DbError &e) {
@@ -186,9 +207,10 @@ void PeriodListWindow::RunReport()
         return;
     }
     Money t, v;
+    const int net = Query1->fieldIndex(u"total_vat"), tax = Query1->fieldIndex(u"total_rate_vat");
     for (int r = 0; r < Query1->rowCount(); ++r) {
-        t += Money::fromDouble(Query1->value(r, u"total_vat").toDouble());
-        v += Money::fromDouble(Query1->value(r, u"total_rate_vat").toDouble());
+        t += Money::fromDouble(Query1->fieldValue(r, net).toDouble());
+        v += Money::fromDouble(Query1->fieldValue(r, tax).toDouble());
     }
     m_totals.beforeTax = minus(t, v);
     m_totals.discount = d;

@@ -41,6 +41,14 @@ public:
     // (tax) and total_vat (total).
     static void addLineAmounts(ReportListModel *list);
 
+    // What a run reads: the list, then the discounts for D.
+    struct Statement {
+        QString sql;
+        QVariantMap params;
+    };
+    Statement listStatement() const;
+    Statement discountStatement() const;
+
     // The totals of the last run (all 0 after a failed one).
     const PeriodList::Totals &totals() const { return m_totals; }
 
@@ -95,6 +103,7 @@ protected:
 
 private:
     QString tables(QString *lines) const;
+    static QString period();
     QString kindDigit() const;
     void previewLayout(int layout, const QString &mode);
     void showTotals();

@@ -160,9 +160,10 @@ void SalesFilterWindow::RunReport()
     if (!runList(sql, params))
         return;
     Money total, vat;
+    const int net = Query1->fieldIndex(u"total_vat"), tax = Query1->fieldIndex(u"total_rate_vat");
     for (int r = 0; r < Query1->rowCount(); ++r) {
-        total += Money::fromDouble(Query1->value(r, u"total_vat").toDouble());
-        vat += Money::fromDouble(Query1->value(r, u"total_rate_vat").toDouble());
+        total += Money::fromDouble(Query1->fieldValue(r, net).toDouble());
+        vat += Money::fromDouble(Query1->fieldValue(r, tax).toDouble());
     }
     App.RepSumTotal = total.toDouble();
     App.RepSumVat = vat.toDouble();
