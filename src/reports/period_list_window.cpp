@@ -1,16 +1,12 @@
 #include "reports/period_list_window.h"
 
-#include "common/billing_key.h"
 #include "common/csv_export.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
 #include "reports/report_totals.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -19,61 +15,26 @@ Money minus(Money a, Money b) { return Money::fromUnits(a.units() - b.units()); 
 }  // namespace
 
 PeriodListWindow::PeriodListWindow(QString AppState::*handOverValue, QWidget *parent)
-    : ReportWindow(handOverValue, parent)
+    : PeriodWindow(handOverValue, parent)
 {
     m_side = handOverValue ? 0 : 1;
 }
 
 void PeriodListWindow::build(QWidget *extra, QWidget *note)
 {
-    SpeedButton3 = makeButton(QStringLiteral("SpeedButton3"), QStringLiteral("&ประมวลผล"));
-    SpeedButton4 = addReportButton(QStringLiteral("SpeedButton4"), QStringLiteral("รายงาน 1"));
-    SpeedButton5 = addReportButton(QStringLiteral("SpeedButton5"), QStringLiteral("รายงานสรุป 1"));
-    SpeedButton6 = addReportButton(QStringLiteral("SpeedButton6"), QStringLiteral("รายงาน 2"));
-    SpeedButton7 = addReportButton(QStringLiteral("SpeedButton7"), QStringLiteral("รายงานสรุป 2"));
+    makeControls({{QStringLiteral("Label_total"), QStringLiteral("รวม")},
+                  {QStringLiteral("Label_discount"), QStringLiteral("ส่วนลดรวม")},
+                  {QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลดรวม")},
+                  {QStringLiteral("Label_vat"), QStringLiteral("ภาษี")},
+                  {QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ")}});
     SpeedButton8 = addExportButton(QStringLiteral("SpeedButton8"), QStringLiteral("Export"));
-    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("เ&ลิก"));
-    SpeedButton2 = makeButton(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
-    makeList(gridColumns());
-    addLineAmounts(Query1);
-    Panel_total = new ReportTotals(this);
-    Panel_total->add(QStringLiteral("Label_total"), QStringLiteral("รวม"));
-    Panel_total->add(QStringLiteral("Label_discount"), QStringLiteral("ส่วนลดรวม"));
-    Panel_total->add(QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลดรวม"));
-    Panel_total->add(QStringLiteral("Label_vat"), QStringLiteral("ภาษี"));
-    Panel_total->add(QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ"));
-
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
-    auto *top = new QHBoxLayout;
-    top->addLayout(period);
-    if (extra)
-        top->addWidget(extra);
-    for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(SpeedButton1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Panel_total, 1);
-    bottom->addWidget(SpeedButton2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addWidget(DBGrid1, 1);
-    if (note)
-        v->addWidget(note);
-    v->addLayout(bottom);
-
-    connect(SpeedButton3, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton6Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton7Click);
+    QHBoxLayout *own = nullptr;
+    if (extra) {
+        own = new QHBoxLayout;
+        own->addWidget(extra);
+    }
+    layOut(gridColumns(), own, SpeedButton8, note);
     connect(SpeedButton8, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton8Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton2Click);
 }
 
 void PeriodListWindow::firstActivation()
@@ -118,16 +79,6 @@ QList<ReportListColumn> PeriodListWindow::gridColumns() const
     };
 }
 
-void PeriodListWindow::addLineAmounts(ReportListModel *list)
-{
-    const auto first = [](const double *in) { return in[0]; };
-    list->addCalculated(QStringLiteral("tt_price"), {QStringLiteral("pro_qty"), QStringLiteral("unit_price")},
-                        [](const double *in) { return in[0] * in[1]; });
-    list->addCalculated(QStringLiteral("total_price"), {QStringLiteral("price")}, first);
-    list->addCalculated(QStringLiteral("total_rate_vat"), {QStringLiteral("tax")}, first);
-    list->addCalculated(QStringLiteral("total_vat"), {QStringLiteral("total")}, first);
-}
-
 QString PeriodListWindow::tables(QString *lines) const
 {
     *lines = m_side == 0 ? QStringLiteral("order1") : QStringLiteral("invoice1");
@@ -148,11 +99,6 @@ QString PeriodListWindow::headerConditions(QVariantMap &params) const
     return QStringLiteral(" AND substr(h.inv_no, 5, 1) = :kind");
 }
 
-QString PeriodListWindow::period()
-{
-    return QStringLiteral("(%1) BETWEEN :from AND :to").arg(QLatin1String(kInvDateSortableSql));
-}
-
 PeriodListWindow::Statement PeriodListWindow::listStatement() const
 {
     QString lineTable;
@@ -162,7 +108,7 @@ PeriodListWindow::Statement PeriodListWindow::listStatement() const
     const QString onLine = lineConditions(st.params);
     st.sql = QStringLiteral("SELECT h.inv_no, h.inv_date, h.cust_no, h.cust_disc%1, %2 FROM %3 h"
                             " JOIN %4 l ON l.inv_no = h.inv_no WHERE %5%6%7 ORDER BY %8")
-                 .arg(headerColumns(), QLatin1String(kLineColumns), headerTable, lineTable, period(), onHeader, onLine,
+                 .arg(headerColumns(), QLatin1String(kLineColumns), headerTable, lineTable, periodCondition(), onHeader, onLine,
                       order());
     return st;
 }
@@ -172,7 +118,7 @@ PeriodListWindow::Statement PeriodListWindow::discountStatement() const
     QString lineTable;
     const QString headerTable = tables(&lineTable);
     Statement st{{}, periodParams()};
-    st.sql = QStringLiteral("SELECT h.discount FROM %1 h WHERE %2%3").arg(headerTable, period(), headerConditions(st.params));
+    st.sql = QStringLiteral("SELECT h.discount FROM %1 h WHERE %2%3").arg(headerTable, periodCondition(), headerConditions(st.params));
     if (discountOfListedBills()) {
         st.sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 l WHERE l.inv_no = h.inv_no%2)")
                       .arg(lineTable, lineConditions(st.params));
@@ -182,8 +128,8 @@ PeriodListWindow::Statement PeriodListWindow::discountStatement() const
 
 void PeriodListWindow::RunReport()
 {
-    // Nothing of the last run stays beside a new list, a failed one included.
-    Query1->clearRows();
+    // Nothing of the last run stays beside a new list, a failed one
+    // included: the list is read anew or left empty.
     m_totals = PeriodList::Totals();
     m_totals.vatSystem = App.HaveVat != QLatin1String("0");
     showTotals();
@@ -274,14 +220,6 @@ PeriodList::Design PeriodListWindow::design(int layout, bool) const
         {QStringLiteral("total_vat"), QStringLiteral("รวมสุทธิ"), 236, 23.4, true, true},
     };
     return d;
-}
-
-void PeriodListWindow::previewLayout(int layout, const QString &mode)
-{
-    m_printMode = mode;
-    auto *l = new PeriodList::Layout(design(layout, mode == QLatin1String("2")), mode, qApp);
-    extendLayout(*l, layout);
-    previewList(l);
 }
 
 void PeriodListWindow::SpeedButton8Click()

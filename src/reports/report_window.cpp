@@ -13,7 +13,6 @@
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -75,12 +74,6 @@ ReportWindow::BusyRun::~BusyRun()
     if (m_captionSet)
         m_window->setWindowTitle(m_caption);
     QApplication::restoreOverrideCursor();
-}
-
-void ReportWindow::placeAt(int left, int top)
-{
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->move(left, top);
 }
 
 void ReportWindow::makeList(QList<ReportListColumn> columns)

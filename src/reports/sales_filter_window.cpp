@@ -1,32 +1,22 @@
 #include "reports/sales_filter_window.h"
 
-#include "common/billing_key.h"
 #include "platform/thai_date_edit.h"
-#include "reports/period_list_window.h"
 #include "reports/report_totals.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 SalesFilterWindow::SalesFilterWindow(QString AppState::*handOverValue, const Filter &filter, QWidget *parent)
-    : ReportWindow(handOverValue, parent), m_filter(filter)
+    : PeriodWindow(handOverValue, parent), m_filter(filter)
 {
-    SpeedButton3 = makeButton(QStringLiteral("SpeedButton3"), QStringLiteral("&ประมวลผล"));
-    SpeedButton4 = addReportButton(QStringLiteral("SpeedButton4"), QStringLiteral("รายงาน 1"));
-    const auto reportButton = [this](const QString &name, const QString &caption) {
-        if (m_filter.layout2)
-            return addReportButton(name, caption);
-        QPushButton *b = makeButton(name, caption);
-        b->hide();
-        return b;
-    };
-    SpeedButton5 = reportButton(QStringLiteral("SpeedButton5"), QStringLiteral("รายงานสรุป 1"));
-    SpeedButton6 = reportButton(QStringLiteral("SpeedButton6"), QStringLiteral("รายงาน 2"));
-    SpeedButton7 = reportButton(QStringLiteral("SpeedButton7"), QStringLiteral("รายงานสรุป 2"));
-    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("เ&ลิก"));
-    SpeedButton2 = makeButton(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
+    makeControls({{QStringLiteral("Label_total"), QStringLiteral("รวม")},
+                  {QStringLiteral("Label_discount"), QStringLiteral("ส่วนลด")},
+                  {QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลด")},
+                  {QStringLiteral("Label_vat"), QStringLiteral("ภาษี")},
+                  {QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ")}},
+                 filter.layout2);
+    Panel_total->setShown(Discount, false);
+    Panel_total->setShown(AfterDiscount, false);
     RadioGroup1 = new ChoiceGroup(QStringLiteral("  โดย  "), filter.items, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     Label1 = new QLabel(filter.boxCaption, this);
@@ -39,22 +29,6 @@ SalesFilterWindow::SalesFilterWindow(QString AppState::*handOverValue, const Fil
         Edit2 = new QLineEdit(this);
         Edit2->setObjectName(QStringLiteral("Edit2"));
     }
-    Panel_total = new ReportTotals(this);
-    Panel_total->add(QStringLiteral("Label_total"), QStringLiteral("รวม"));
-    Panel_total->add(QStringLiteral("Label_discount"), QStringLiteral("ส่วนลด"));
-    Panel_total->add(QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลด"));
-    Panel_total->add(QStringLiteral("Label_vat"), QStringLiteral("ภาษี"));
-    Panel_total->add(QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ"));
-    Panel_total->setShown(Discount, false);
-    Panel_total->setShown(AfterDiscount, false);
-
-    connect(SpeedButton3, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton6Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton7Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &SalesFilterWindow::SpeedButton2Click);
     connect(RadioGroup1, &ChoiceGroup::chosen, this, &SalesFilterWindow::RadioGroup1Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &SalesFilterWindow::Edit1KeyPress);
     if (Edit2)
@@ -65,15 +39,8 @@ SalesFilterWindow::SalesFilterWindow(QString AppState::*handOverValue, const Fil
 
 void SalesFilterWindow::build()
 {
-    makeList(gridColumns());
-    PeriodListWindow::addLineAmounts(Query1);
-    connect(DBGrid1, &QTableView::clicked, this, &SalesFilterWindow::DBGrid1CellClick);
-
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
+    auto *own = new QHBoxLayout;
+    own->addWidget(RadioGroup1);
     auto *boxes = new QGridLayout;
     boxes->addWidget(Label1, 0, 0);
     boxes->addWidget(Edit1, 1, 0);
@@ -81,21 +48,9 @@ void SalesFilterWindow::build()
         boxes->addWidget(Label2, 0, 1);
         boxes->addWidget(Edit2, 1, 1);
     }
-    auto *top = new QHBoxLayout;
-    top->addLayout(period);
-    top->addWidget(RadioGroup1);
-    top->addLayout(boxes);
-    for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(SpeedButton1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Panel_total, 1);
-    bottom->addWidget(SpeedButton2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addWidget(DBGrid1, 1);
-    v->addLayout(bottom);
+    own->addLayout(boxes);
+    layOut(gridColumns(), own, nullptr, nullptr);
+    connect(DBGrid1, &QTableView::clicked, this, &SalesFilterWindow::DBGrid1CellClick);
 }
 
 void SalesFilterWindow::firstActivation()
@@ -145,18 +100,17 @@ void SalesFilterWindow::RadioGroup1Click()
 
 void SalesFilterWindow::RunReport()
 {
-    // Nothing of the last run stays beside a new list, a failed one included.
-    Query1->clearRows();
+    // Nothing of the last run stays beside a new list, a failed one
+    // included: the list is read anew or left empty.
     App.RepSumTotal = App.RepSumDiscount = App.RepSumAfterDiscount = App.RepSumVat = App.RepSumSpare = App.RepSumNet = 0;
     showTotals();
 
     QVariantMap params = periodParams();
     const QString sql =
         QStringLiteral("SELECT h.inv_no, h.inv_date, h.inv_time, h.cust_no, h.cust_disc, h.sale_no, h.sale_name, %3"
-                       " FROM invoice h JOIN invoice1 l ON l.inv_no = h.inv_no WHERE (%1) BETWEEN :from AND :to%2"
+                       " FROM invoice h JOIN invoice1 l ON l.inv_no = h.inv_no WHERE %1%2"
                        " ORDER BY h.inv_no, l.auto")
-            .arg(QLatin1String(kInvDateSortableSql), condition(RadioGroup1->index(), params),
-                 QLatin1String(PeriodListWindow::kLineColumns));
+            .arg(periodCondition(), condition(RadioGroup1->index(), params), QLatin1String(kLineColumns));
     if (!runList(sql, params))
         return;
     Money total, vat;
@@ -240,8 +194,3 @@ PeriodList::Design SalesFilterWindow::design(int layout, bool summary) const
     return d;
 }
 
-void SalesFilterWindow::previewLayout(int layout, const QString &mode)
-{
-    m_printMode = mode;
-    previewList(new PeriodList::Layout(design(layout, mode == QLatin1String("2")), mode, qApp));
-}

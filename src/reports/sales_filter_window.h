@@ -1,11 +1,8 @@
 #pragma once
 #include "common/choice_group.h"
-#include "reports/period_list_layout.h"
-#include "reports/report_window.h"
+#include "reports/period_window.h"
 
 #include <QLineEdit>
-
-class ReportTotals;
 
 // The lighter period lists of sales: every sales line of the period (both
 // document kinds), narrowed by one filter chosen in RadioGroup1 and typed
@@ -13,41 +10,24 @@ class ReportTotals;
 // whenever a picker's calendar closes. Their totals go to App.RepSumTotal
 // to App.RepSumNet as well as to the panel; they print their own sums and
 // export nothing.
-class SalesFilterWindow : public ReportWindow {
+class SalesFilterWindow : public PeriodWindow {
     Q_OBJECT
 public:
     enum Amount { Total, Discount, AfterDiscount, Vat, Net };
 
-    QPushButton *SpeedButton3 = nullptr;   // "&ประมวลผล"
-    QPushButton *SpeedButton4 = nullptr;   // "รายงาน 1"
-    QPushButton *SpeedButton5 = nullptr;   // "รายงานสรุป 1"
-    QPushButton *SpeedButton6 = nullptr;   // "รายงาน 2"
-    QPushButton *SpeedButton7 = nullptr;   // "รายงานสรุป 2"
-    QPushButton *SpeedButton1 = nullptr;   // "เ&ลิก"
-    QPushButton *SpeedButton2 = nullptr;   // "เ&ลิก"
     ChoiceGroup *RadioGroup1 = nullptr;    // "  โดย  "
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLabel *Label2 = nullptr;              // the time list only
     QLineEdit *Edit2 = nullptr;
-    ReportTotals *Panel_total = nullptr;
-
-    const QString &printMode() const { return m_printMode; }
 
 public slots:
-    void SpeedButton3Click() { RunReport(); }
-    void SpeedButton4Click() { previewLayout(1, QStringLiteral("1")); }
-    void SpeedButton5Click() { previewLayout(1, QStringLiteral("2")); }
-    void SpeedButton6Click() { previewLayout(2, QStringLiteral("1")); }
-    void SpeedButton7Click() { previewLayout(2, QStringLiteral("2")); }
-    void SpeedButton1Click() { closeWindow(); }
-    void SpeedButton2Click() { closeWindow(); }
     void RadioGroup1Click();
     void Edit1KeyPress() { RunReport(); }
     void Picker1CloseUp() { RunReport(); }
     void Picker2CloseUp() { RunReport(); }
     void DBGrid1CellClick(const QModelIndex &index);
-    void RunReport();
+    void RunReport() override;
 
 protected:
     struct Filter {
@@ -74,11 +54,10 @@ protected:
     void build();
     void firstActivation() override;
 
+    PeriodList::Design design(int layout, bool summary) const override;
+
 private:
-    PeriodList::Design design(int layout, bool summary) const;
-    void previewLayout(int layout, const QString &mode);
     void showTotals();
 
     Filter m_filter;
-    QString m_printMode = QStringLiteral("1");
 };

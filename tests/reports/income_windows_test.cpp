@@ -36,13 +36,6 @@ protected:
         line("invoice1", {"INV02000001", "ค่าห้อง VAT", 1.0, 1000, 1000, 70, 1070, 0, "104"});
     }
 
-    template <class T> T *january(const char *command)
-    {
-        auto *w = fromMenu<T>(command);
-        if (w)
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-        return w;
-    }
     static void choose(IncomeWindow *w, int item)
     {
         w->RadioGroup1->item(item)->click();

@@ -17,15 +17,6 @@ protected:
         head("order0", {"BUY04000001", "04/01/2567", "S002", 0});
         line("order1", {"BUY04000001", "ภาษี", 1.0, 100, 100, 7, 107});
     }
-    Trbuy_sale_buy *listed()
-    {
-        auto *w = fromMenu<Trbuy_sale_buy>("N29");
-        if (w) {
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-            w->SpeedButton3Click();
-        }
-        return w;
-    }
     static QStringList all(const report::PageModel &m, const QString &name)
     {
         QStringList out;
@@ -37,8 +28,9 @@ protected:
 
 TEST_F(PurchaseLayoutsTest, LayoutOneInDetailMode)
 {
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     w->SpeedButton4Click();
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.lastModel();
@@ -68,8 +60,9 @@ TEST_F(PurchaseLayoutsTest, LayoutOneInDetailMode)
 
 TEST_F(PurchaseLayoutsTest, LayoutOneInSummaryMode)
 {
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     w->SpeedButton5Click();
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(w->printMode(), "2");
@@ -85,8 +78,9 @@ TEST_F(PurchaseLayoutsTest, LayoutOneInSummaryMode)
 
 TEST_F(PurchaseLayoutsTest, LayoutTwoIsLandscapeWithTheParty)
 {
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     w->SpeedButton6Click();
     const report::PageModel detail = sink.lastModel();
     EXPECT_DOUBLE_EQ(detail.pageSize.width(), 279.4);
@@ -107,8 +101,9 @@ TEST_F(PurchaseLayoutsTest, LayoutTwoIsLandscapeWithTheParty)
 TEST_F(PurchaseLayoutsTest, WithVatThePanelAndBandShowTheTaxOnly)
 {
     App.HaveVat = QStringLiteral("1");
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     w->SpeedButton4Click();
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(m.textOf("sumTotal"), "100.00");

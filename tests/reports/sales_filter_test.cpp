@@ -27,13 +27,6 @@ protected:
         line("invoice1", {"INV01000002", "สินค้า C", 1.0, 30, 30, 0, 30, 2, "C", "ชิ้น"});
         line("invoice1", {"INV01000003", "สินค้า D", 1.0, 20, 20, 0, 20, 0, "D", "ชิ้น", "แดง"});
     }
-    template <class T> T *january(const char *command)
-    {
-        auto *w = fromMenu<T>(command);
-        if (w)
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-        return w;
-    }
     static QStringList codes(const SalesFilterWindow *w) { return stored(w->Query1, "pro_no"); }
 };
 

@@ -24,18 +24,11 @@ protected:
         line("invoice1", {"INV01000003", "ค่าห้อง", 1.0, 2500, 2500, 0, 2500, 0, "A'1"});
         line("invoice1", {"INV01000004", "ค่าห้อง", 1.0, 100, 100, 0, 100, 0, "A"});
     }
-    Trbuy_sale_room *january()
-    {
-        auto *w = fromMenu<Trbuy_sale_room>("N33");
-        if (w)
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-        return w;
-    }
 };
 
 TEST_F(RoomSalesTest, EveryRoomFirstThenAChosenOne)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_room>("N33");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(App.ReportModeBuySale, "1");
     EXPECT_EQ(w->windowTitle(), "รายการขาย-จำหน่าย");
@@ -56,7 +49,7 @@ TEST_F(RoomSalesTest, EveryRoomFirstThenAChosenOne)
 
 TEST_F(RoomSalesTest, ATypedRoomIsComparedAsTyped)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_room>("N33");
     ASSERT_NE(w, nullptr);
     struct Case { const char *typed; QStringList bills; const char *discount; };
     const Case cases[] = {
@@ -75,7 +68,7 @@ TEST_F(RoomSalesTest, ATypedRoomIsComparedAsTyped)
 
 TEST_F(RoomSalesTest, TheExportNamesItsOwnFile)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_room>("N33");
     ASSERT_NE(w, nullptr);
     w->SpeedButton3Click();
     w->SpeedButton8Click();
@@ -87,7 +80,7 @@ TEST_F(RoomSalesTest, TheExportNamesItsOwnFile)
 
 TEST_F(RoomSalesTest, TheLayoutsPutTheRoomFirst)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_room>("N33");
     ASSERT_NE(w, nullptr);
     w->SpeedButton3Click();
     w->SpeedButton4Click();
