@@ -3,6 +3,7 @@
 #include "reports/trbuy_sale_buy.h"
 #include "harness/unwritable_folder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -129,6 +130,7 @@ TEST_F(PurchaseListTest, AFailingQueryLeavesNoTotalsOfTheLastRun)
     EXPECT_EQ(w->Query1->rowCount(), 0);
     EXPECT_EQ(panel(w), (QStringList{"รวม=0.00", "ส่วนลดรวม=0.00", "หลังหักส่วนลดรวม=0.00", "รวมสุทธิ=0.00"}));
     EXPECT_TRUE(w->SpeedButton4->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PurchaseListTest, TheWindowReadsThroughARefusingConnection)
