@@ -119,7 +119,7 @@ TEST_F(WorkLinesTest, ANewLineWritesTheWorkColumnsAndAChangeKeepsWhatItDoesNotEn
 
     ASSERT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Done);
     EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 0.0);
-    EXPECT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Missing);
+    EXPECT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::LineMissing);
 }
 
 TEST_F(WorkLinesTest, StockIsTestedForTrackedLinesAndADeviceLineNeverMovesIt)
