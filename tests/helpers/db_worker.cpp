@@ -79,6 +79,9 @@ int lines(const QString &file, const QString &invNo, int count)
         out() << "cannot open " << error << Qt::endl;
         return 1;
     }
+    // The locks between the workstations are what counts here, not the
+    // disk: no waiting for it to sync at every commit.
+    db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     for (int i = 1; i <= count; ++i) {
         try {
             if (i % 3 == 0) {
