@@ -6,6 +6,7 @@
 #include "harness/db_worker_process.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -161,6 +162,23 @@ TEST_F(ListedBillsTest, AListedBillThatNoLongerMeetsTheListIsLeftAlone)
     EXPECT_EQ(status("INV10000022"), 0);
     EXPECT_EQ(status("INV10000023"), 2);
     EXPECT_EQ(BillingStore::setStatus(db, range, key, {}, 1), 0);
+}
+
+TEST_F(ListedBillsTest, AnInfiniteBillOfAnOldFileCannotWrapTheTotals)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    bill("INV10000031", "0000125", "บริษัท ก", "10/05/2568", 80);
+    bill("INV10000032", "0000125", "บริษัท ก", "11/05/2568", inf);
+    bill("INV10000033", "0000125", "บริษัท ก", "12/05/2568", inf);
+    exec("UPDATE invoice SET sum_total = NULL WHERE inv_no = 'INV10000031'");   // a NaN is stored as NULL
+    bill("INV10000034", "0000125", "บริษัท ก", "13/05/2568", 1000);
+    TP_Bill2 *w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    chooseFilter(w, 0);
+    ASSERT_EQ(w->DBGrid1->model()->rowCount(), 4);
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("922,337,203,685,477.58")) << "saturated, not wrapped";
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("922,337,203,685,477.58"));
+    EXPECT_GT(w->PBillTotal.units(), 0);
 }
 
 }  // namespace
