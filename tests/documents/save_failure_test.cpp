@@ -3,6 +3,9 @@
 #include "documents/lines_fixture.h"
 #include "platform/db_failure.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace DS = DocumentStore;
@@ -40,6 +43,29 @@ protected:
         w->Database1.exec("PRAGMA query_only = OFF");
         w->Database1.exec("PRAGMA max_page_count = 1073741823");
     }
+    // For each case: the bill shown, the entry made, the cause brought
+    // about, the save pressed and the cause ended; the one message shown
+    // must be the case's, then check looks at the window.
+    template <class Case>
+    void expectEachCause(const std::vector<Case> &cases, const char *deleteSql, const std::function<void(Tmobile *)> &enter,
+                         const std::function<void(Tmobile *)> &save, const std::function<void(Tmobile *, Cause)> &check)
+    {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(int(c.cause));
+            // The window's connection waits this long for a lock.
+            Db::setBusyTimeout(c.cause == Cause::Lock ? 50 : 5000);
+            Tmobile *w = openBill();
+            ASSERT_NE(w, nullptr);
+            enter(w);
+            makeCause(w, c.cause, deleteSql);
+            prompts.clear();
+            save(w);
+            undoCause(w);
+            EXPECT_EQ(prompts.texts(), QStringList{c.text});
+            check(w, c.cause);
+            closeAllWindows();
+        }
+    }
     std::unique_ptr<Db> other;
 };
 
@@ -57,40 +83,36 @@ QString fullText()
     return kFailed + '\n' + DbFailure::lastingCause(13, {}, App.DbFileName);
 }
 
+struct CauseCase {
+    Cause cause;
+    QString text;
+};
+
 TEST_F(SaveFailureTest, AFailedHeaderSaveNamesItsCause)
 {
     storeLine(kBillNo, 1, 350);
-    const struct {
-        Cause cause;
-        QString text;
-    } cases[] = {
+    const std::vector<CauseCase> cases{
         {Cause::Lock, kLocked},
         {Cause::ReadOnly, readOnlyText()},
         {Cause::DiskFull, fullText()},
         {Cause::Deleted, QStringLiteral("ไม่พบบิลนี้แล้ว อาจถูก USER อื่นลบไประหว่างนี้ จึงบันทึกไม่ได้...")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(int(c.cause));
-        // The window's connection waits this long for a lock.
-        Db::setBusyTimeout(c.cause == Cause::Lock ? 50 : 5000);
-        Tmobile *w = openBill();
-        ASSERT_NE(w, nullptr);
-        w->SpeedButton4Click();
-        w->refBox->setText("typed");
-        // A long remark needs new pages of the file.
-        w->remarkBox->setPlainText(QString(20000, QChar(u'ก')));
-        makeCause(w, c.cause, "DELETE FROM invoice");
-        prompts.clear();
-        w->Button88Click();
-        undoCause(w);
-        EXPECT_EQ(prompts.texts(), QStringList{c.text});
-        EXPECT_EQ(w->DocMode, QStringLiteral("edit")) << "the entry stays with its typed values";
-        EXPECT_EQ(w->refBox->text(), QStringLiteral("typed"));
-        if (c.cause != Cause::Deleted) {
-            EXPECT_NE(billValue(kBillNo, "ref_order").toString(), QStringLiteral("typed"));
-        }
-        closeAllWindows();
-    }
+    expectEachCause(
+        cases, "DELETE FROM invoice",
+        [](Tmobile *w) {
+            w->SpeedButton4Click();
+            w->refBox->setText("typed");
+            // A long remark needs new pages of the file.
+            w->remarkBox->setPlainText(QString(20000, QChar(u'ก')));
+        },
+        [](Tmobile *w) { w->Button88Click(); },
+        [this](Tmobile *w, Cause cause) {
+            EXPECT_EQ(w->DocMode, QStringLiteral("edit")) << "the entry stays with its typed values";
+            EXPECT_EQ(w->refBox->text(), QStringLiteral("typed"));
+            if (cause != Cause::Deleted) {
+                EXPECT_NE(billValue(kBillNo, "ref_order").toString(), QStringLiteral("typed"));
+            }
+        });
 }
 
 TEST_F(SaveFailureTest, AFailedLineSaveNamesItsCause)
@@ -98,33 +120,24 @@ TEST_F(SaveFailureTest, AFailedLineSaveNamesItsCause)
     exec("INSERT INTO invoice1 (inv_no, pro_no, pro_name, pro_type, pro_qty, unit_price, discount, tax_rate, cut_stock, stk_post)"
          " VALUES (:no, 'S20', 'ค่าซักรีด', 2, 2, 40, 0, 0, '0', 1)",
          {{":no", kBillNo}});
-    const struct {
-        Cause cause;
-        QString text;
-    } cases[] = {
+    const std::vector<CauseCase> cases{
         {Cause::Lock, kLocked},
         {Cause::ReadOnly, readOnlyText()},
         {Cause::Deleted, QStringLiteral("ไม่พบรายการนี้แล้ว อาจถูก USER อื่นลบไประหว่างนี้ จึงบันทึกไม่ได้...")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(int(c.cause));
-        // The window's connection waits this long for a lock.
-        Db::setBusyTimeout(c.cause == Cause::Lock ? 50 : 5000);
-        Tmobile *w = openBill();
-        ASSERT_NE(w, nullptr);
-        w->BitBtn3Click();
-        ASSERT_EQ(w->LineMode, QStringLiteral("edit"));
-        w->Edit5->setText("3");
-        makeCause(w, c.cause, "DELETE FROM invoice1");
-        prompts.clear();
-        w->Button2Click();
-        undoCause(w);
-        EXPECT_EQ(prompts.texts(), QStringList{c.text});
-        EXPECT_EQ(w->LineMode, QStringLiteral("edit")) << "the panel stays open with the line typed";
-        EXPECT_EQ(w->Edit5->text(), QStringLiteral("3"));
-        EXPECT_NE(value("SELECT pro_qty FROM invoice1").toDouble(), 3.0);
-        closeAllWindows();
-    }
+    expectEachCause(
+        cases, "DELETE FROM invoice1",
+        [](Tmobile *w) {
+            w->BitBtn3Click();
+            ASSERT_EQ(w->LineMode, QStringLiteral("edit"));
+            w->Edit5->setText("3");
+        },
+        [](Tmobile *w) { w->Button2Click(); },
+        [this](Tmobile *w, Cause) {
+            EXPECT_EQ(w->LineMode, QStringLiteral("edit")) << "the panel stays open with the line typed";
+            EXPECT_EQ(w->Edit5->text(), QStringLiteral("3"));
+            EXPECT_NE(value("SELECT pro_qty FROM invoice1").toDouble(), 3.0);
+        });
 }
 
 TEST(SaveFailureTexts, OnlyAHeldFileGetsTheLockMessage)

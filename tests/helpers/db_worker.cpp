@@ -26,14 +26,21 @@ QTextStream &out()
     return s;
 }
 
+// Opens file, or says why it cannot.
+bool opened(Db &db, const QString &file)
+{
+    QString error;
+    if (db.open(file, &error))
+        return true;
+    out() << "cannot open " << error << Qt::endl;
+    return false;
+}
+
 int save(const QString &file, int count, int pauseMs)
 {
     Db db;
-    QString error;
-    if (!db.open(file, &error)) {
-        out() << "cannot open " << error << Qt::endl;
+    if (!opened(db, file))
         return 1;
-    }
     for (int i = 1; i <= count; ++i) {
         const QString code = QStringLiteral("W%1").arg(i, 5, 10, QLatin1Char('0'));
         try {
@@ -52,11 +59,8 @@ int save(const QString &file, int count, int pauseMs)
 int hold(const QString &file, const QString &sql, int ms)
 {
     Db db;
-    QString error;
-    if (!db.open(file, &error)) {
-        out() << "cannot open " << error << Qt::endl;
+    if (!opened(db, file))
         return 1;
-    }
     try {
         Transaction t(db);
         db.exec(sql);
@@ -74,11 +78,8 @@ int hold(const QString &file, const QString &sql, int ms)
 int lines(const QString &file, const QString &invNo, int count)
 {
     Db db;
-    QString error;
-    if (!db.open(file, &error)) {
-        out() << "cannot open " << error << Qt::endl;
+    if (!opened(db, file))
         return 1;
-    }
     // The locks between the workstations are what counts here, not the
     // disk: no waiting for it to sync at every commit.
     db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
