@@ -82,7 +82,7 @@ void ReportWindow::makeList(QList<ReportListColumn> columns)
     DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
     for (int c = 0; c < Query1->columns().size(); ++c)
         applyShown(c);
-    connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::listChanged);
+    connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::DataSource1DataChange);
 }
 
 void ReportWindow::applyShown(int column) { DBGrid1->setColumnHidden(column, !Query1->columns().at(column).shown); }
@@ -129,7 +129,7 @@ void ReportWindow::resetButtons()
         b->setEnabled(false);
 }
 
-void ReportWindow::listChanged()
+void ReportWindow::DataSource1DataChange()
 {
     const bool rows = Query1 && Query1->rowCount() > 0;
     for (QPushButton *b : std::as_const(m_reportButtons))
