@@ -24,8 +24,9 @@ namespace report { class Layout; }
 //    into handOver(); firstActivation() then runs, once;
 //  - Picker1 and Picker2, two ThaiDateEdit pickers showing today, with
 //    their captions Label_from and Label_to; a window lays them out where it
-//    wants (one without a period hides them). A picker's calendarClosed() and doubleClicked() signals say when
-//    its drop-down calendar closed or its box was double-clicked;
+//    wants (one without a period hides them). A picker's calendarClosed()
+//    and doubleClicked() signals say when its drop-down calendar closed or
+//    its box was double-clicked;
 //  - the period as date keys (DateKey, yyyymmdd): periodParams() gives
 //    ":from" and ":to", to be compared with kInvDateSortableSql (in
 //    common/billing_key), which the date-key index of invoice and order0
