@@ -1,10 +1,9 @@
 #include "purchasing/creditor_billing_store.h"
 
 #include "common/billing_key.h"
+#include "documents/billing_store.h"
 #include "platform/db.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
@@ -101,17 +100,6 @@ QString CreditorBillingStore::supplierName(const Db &db, const QString &custNo)
 
 int CreditorBillingStore::setStatus(const Db &db, const Group &group, const QStringList &numbers, int status)
 {
-    QVariantMap p = parameters(group);
-    p.insert(QStringLiteral(":status"), status);
-    // The numbers go in as one bound list, so the save is one statement
-    // however long the group is.
-    p.insert(QStringLiteral(":numbers"),
-             QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(numbers)).toJson(QJsonDocument::Compact)));
-    Transaction t(db);
-    const int changed = db.execCount(
-        QStringLiteral("UPDATE order0 SET fg_ok = :status WHERE inv_no IN (SELECT value FROM json_each(:numbers)) AND %1")
-            .arg(groupCondition()),
-        p);
-    t.commit();
-    return changed;
+    const BillingStore::ListedRows rows{QStringLiteral("order0"), QStringLiteral("inv_no"), groupCondition(), parameters(group)};
+    return BillingStore::setStatusOfListed(db, rows, numbers, QStringLiteral("fg_ok"), status);
 }

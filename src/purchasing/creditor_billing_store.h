@@ -51,7 +51,8 @@ DbRows paymentRecord(const Db &db, const QString &billingKey);
 QString supplierName(const Db &db, const QString &custNo);
 
 // Sets fg_ok to status on the purchases of numbers (the list the user saw)
-// that still meet the group's conditions, in one transaction. Returns how
+// that still meet the group's conditions, in one transaction, by the rule
+// of every billing window (BillingStore::setStatusOfListed). Returns how
 // many changed.
 int setStatus(const Db &db, const Group &group, const QStringList &numbers, int status);
 

@@ -4,6 +4,7 @@
 #include "common/billing_key.h"
 #include "common/kelufunc.h"
 #include "documents/header_checks.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
 #include "platform/db.h"
@@ -284,8 +285,8 @@ void Tmove_order::Button88Click()
     DocumentStore::SaveResult saved;
     try {
         saved = OrderImport::importOrder(Database1, m_kind, m_head, h, lineRecords(), m_firstNumber);
-    } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+    } catch (const DbError &e) {
+        prompts().info(SaveFailureText(e, kSaveLocked));
         return;
     }
     if (saved.outcome != DocumentStore::Outcome::Done) {

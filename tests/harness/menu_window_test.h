@@ -21,8 +21,8 @@ protected:
     void trigger(const char *command);
     // Closes the windows and the main window; the next use starts it again.
     void closeMainWindow();
-    // Triggers command and gives the window of T it opened (a failure when
-    // it opened none).
+    // Triggers the command and returns the window of class T it opened
+    // (a failure when it opened none).
     template <class T> T *fromMenu(const char *command)
     {
         const QList<ChildWindow *> before = WindowHost::openWindows();
