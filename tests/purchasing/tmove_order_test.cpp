@@ -585,6 +585,23 @@ TEST_F(MoveOrderWindowTest, TheOrderSearchFindsByEachField)
     EXPECT_FALSE(w->SpeedButton5->isEnabled());
 }
 
+TEST_F(MoveOrderWindowTest, TheImportButtonAgainStartsAfreshKeepingTheEntry)
+{
+    Tmove_order *w = openFromMenu();
+    w->firstOrder();
+    w->Button11Click();
+    enterSupplier(w, QStringLiteral("S0002"));
+    w->dateBox->setText(QStringLiteral("01/01/2567"));
+    w->refBox->setText(QStringLiteral("ใหม่"));
+    w->Button11Click();
+    EXPECT_TRUE(w->numberBox->text().startsWith(QStringLiteral("TEMP")));
+    EXPECT_EQ(w->dateBox->text(), QStringLiteral("15/01/2567"));
+    EXPECT_EQ(w->custCodeBox->text(), QStringLiteral("S0002"));
+    EXPECT_EQ(w->refBox->text(), QStringLiteral("ใหม่"));
+    EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("สด"));
+    EXPECT_EQ(modelColumn(w->orderLines, 1), (QStringList{"กระดาษ", "ค่าแรงติดตั้ง"}));
+}
+
 TEST_F(MoveOrderWindowTest, CancelReturnsToTheLastOrder)
 {
     Tmove_order *w = openFromMenu();
