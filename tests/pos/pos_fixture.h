@@ -1,8 +1,11 @@
 #pragma once
+#include "app/tmain.h"
 #include "documents/document_test_parts.h"
 #include "harness/menu_window_test.h"
 #include "platform/clock.h"
 #include "pos/tpos_sql.h"
+
+#include <QApplication>
 
 #include <QTest>
 
@@ -30,7 +33,7 @@ protected:
              " ('P1', 'Soap', 'white', 'bar', 50, 45, 40, 35, 30, 7, '1', 5),"
              " ('P2', 'Towel', '', 'piece', 100, 100, 100, 100, 100, 7, '0', 0),"
              " ('P7', 'Lamp', '', 'unit', 100, 100, 100, 100, 100, 7, '0', 0)");
-        exec("INSERT INTO scale (SCALE1, SCALE2, SCALE3, SCALE4, SCALE5) VALUES (1, 10, 50, 100, 500)");
+        exec("UPDATE scale SET SCALE1 = 1, SCALE2 = 10, SCALE3 = 50, SCALE4 = 100, SCALE5 = 500");
         exec("UPDATE que SET QUE_INV_N = 'SRVN1000041', QUE_INV_V = 'SRVV2000007'");
         setSettings({{"VIEW1", "2"}, {"OF_NAME", " Roomvarn Shop "}, {"OF_ADD1", " 1 Main Rd "}, {"OF_ADD2", " Bangkok "}});
     }
@@ -43,6 +46,12 @@ protected:
     // The window as mmpos opens it.
     Tpos_sql *openPos()
     {
+        // The counter is driven by the keyboard: its window has the focus.
+        if (!mainWindow().isVisible()) {
+            mainWindow().show();
+            QApplication::setActiveWindow(&mainWindow());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+        }
         trigger("mmpos");
         return WindowHost::find<Tpos_sql>();
     }

@@ -2,6 +2,7 @@
 #include "harness/recording_print_sink.h"
 #include "layouts/layout_factory.h"
 #include "pos/pos_fixture.h"
+#include "pos/pos_slip.h"
 
 #include <QImage>
 

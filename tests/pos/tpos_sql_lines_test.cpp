@@ -175,7 +175,9 @@ TEST_F(PosLinesTest, AQuantityOrDiscountThatIsNoNumberWritesNothing)
     EXPECT_TRUE(w->Edit5->hasFocus());
     prompts.clear();
     w->Edit5->setText(QStringLiteral("1"));
+    type(w->Edit4, '/');
     w->Edit7->setText(QStringLiteral("ten"));
+    press(w->Edit7, Qt::Key_Return);
     sell(w, QStringLiteral("P2"));
     EXPECT_EQ(prompts.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
     EXPECT_TRUE(w->Edit7->hasFocus());
@@ -289,7 +291,7 @@ TEST_F(PosLinesTest, ALockedLineSaveAndALockedDeleteKeepEverything)
     other->exec("ROLLBACK");
     EXPECT_EQ(prompts.texts(), QStringList{kLocked});
     EXPECT_EQ(lineRows(kSale), 0);
-    EXPECT_EQ(w->Label17->text(), QStringLiteral("# 0"));
+    EXPECT_EQ(w->lineCounter(), 0);
 
     sell(w, QStringLiteral("P2"));
     ASSERT_EQ(lineRows(kSale), 1);

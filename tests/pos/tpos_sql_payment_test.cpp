@@ -137,6 +137,7 @@ TEST_F(PosPaymentTest, OnlyTheFirstTwoPortsHaveADrawer)
 
 TEST_F(PosPaymentTest, TheCashDiscountComesOffTheTotalAndStays)
 {
+    Db::setBusyTimeout(50);
     Tpos_sql *w = openSale(QString());
     ASSERT_NE(w, nullptr);
     // No line: the panel stays hidden.
@@ -175,7 +176,6 @@ TEST_F(PosPaymentTest, TheCashDiscountComesOffTheTotalAndStays)
     EXPECT_EQ(headerValue(kSale, "sum_total").toDouble(), 230.0);
 
     // A locked rewrite puts the discount back.
-    Db::setBusyTimeout(50);
     auto other = openSecondConnection();
     other->exec("BEGIN IMMEDIATE");
     w->Button7Click();
