@@ -11,6 +11,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QRandomGenerator>
 
 using namespace MobileParts;
@@ -21,6 +22,13 @@ const QString kAskSave = QStringLiteral("ต้องการบันทึก
 const QString kNumberFailed =
     QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง");
 const QString kNotLoggedIn = QStringLiteral("กรุณา Login เข้าสู่ระบบก่อนทำรายการขาย");
+
+// The counter stands at the top left corner of the main window's area.
+void placeAtCorner(QWidget *window)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        frame->move(1, 1);
+}
 
 } // namespace
 
@@ -41,6 +49,7 @@ void Tpos_sql::FormCreate()
 {
     App.PosIsOpen = false;
     hidePages(this);
+    placeAtCorner(this);
     productBar->hide();
     Panel8->hide();
 }
@@ -54,6 +63,7 @@ void Tpos_sql::FormActivate()
         takeSessionDocument();
         m_cashIn = m_change = 0;
         startOnMainPage(this);
+        placeAtCorner(this);
         setQuickButtonsEnabled(false);
         ResetScreen();
         Edit9->setText(App.LoginSaleName);
@@ -90,7 +100,13 @@ void Tpos_sql::showKind()
                        .join(QLatin1Char(' ')));
 }
 
-bool Tpos_sql::loggedIn() const { return App.UserLevel >= 1 && App.UserLevel <= 5; }
+bool Tpos_sql::loggedIn() const
+{
+    if (App.UserLevel >= 1 && App.UserLevel <= 5)
+        return true;
+    prompts().warning(kNotLoggedIn);
+    return false;
+}
 
 // --- the customer step
 
@@ -260,7 +276,6 @@ QString Tpos_sql::NextSaleNumber(bool &ok)
 void Tpos_sql::SaveHeader()
 {
     if (!loggedIn()) {
-        prompts().warning(kNotLoggedIn);
         closeCustomerStep();
         return;
     }

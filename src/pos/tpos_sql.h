@@ -186,6 +186,7 @@ private:
     void showTotals();
     void openCashPage(bool byPlusKey);
     void setQuickButtonsEnabled(bool on);
+    // Sales are written under a login only; otherwise says so.
     bool loggedIn() const;
     QString NextSaleNumber(bool &ok);
 

@@ -18,7 +18,8 @@ namespace {
 
 const QString kNoSuchCode = QStringLiteral("ไม่พบรหัสนี้... ");
 
-QString shortest(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+// A quantity summed from stored figures, in its shortest plain form.
+QString shortest(double v) { return QString::number(v, 'g', 15); }
 
 // A picture of the data folder's subfolder, only by a plain file name.
 QPixmap pictureOf(const QString &folder, const QString &name)
@@ -148,10 +149,8 @@ void Tpos_sql::Edit7KeyPress() { Edit5KeyPress(); }
 
 void Tpos_sql::AddLine()
 {
-    if (!loggedIn()) {
-        prompts().warning(QStringLiteral("กรุณา Login เข้าสู่ระบบก่อนทำรายการขาย"));
+    if (!loggedIn())
         return;
-    }
     const bool countStock = m_checkStock == QLatin1String("1");
     const QString code = Edit4->text();
     double available = PosStore::kUncounted;
