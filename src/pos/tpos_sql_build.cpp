@@ -190,7 +190,7 @@ void Tpos_sql::buildProductPage()
     auto *pictureColumn = new QVBoxLayout;
     pictureName = makeLabel(QString(), QStringLiteral("pictureName"), TabSheet2);
     productPicture = makeLabel(QString(), QStringLiteral("productPicture"), TabSheet2);
-    productPicture->setFixedSize(200, 200);
+    productPicture->setFixedSize(120, 120);
     productPicture->setScaledContents(true);
     pictureColumn->addWidget(pictureName);
     pictureColumn->addWidget(productPicture);
