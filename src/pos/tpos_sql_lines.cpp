@@ -233,7 +233,7 @@ void Tpos_sql::AddLine()
 
 void Tpos_sql::DBGrid1KeyPress(QChar key)
 {
-    if (key == QLatin1Char('\r') && Edit4->text() == QLatin1String("-")) {
+    if (key == QLatin1Char('\r') && Edit4->text() == QLatin1String("-") && loggedIn()) {
         const QModelIndex at = DBGrid1->currentIndex();
         if (prompts().question(QStringLiteral("ลบข้อมูลรายการนี้ จำนวนสินค้าจะกลับคืน STOCK"), QStringLiteral("ตกลง"))) {
             if (lines->rowCount() > 0 && at.isValid()) {

@@ -44,6 +44,8 @@ void Tpos_sql::Button7Click()
 
 void Tpos_sql::DBEdit1KeyPress()
 {
+    if (!loggedIn())
+        return;
     double discount = 0;
     const bool number = NumberFromText(DBEdit1->text(), discount);
     double before = 0;
@@ -146,6 +148,8 @@ void Tpos_sql::Button12Click() { FinishSale(); }
 void Tpos_sql::FinishSale()
 {
     Button10->setEnabled(false);
+    if (!loggedIn())
+        return;
     // Only now is the sale's money received.
     try {
         if (PosStore::finishSale(Database1, m_saleNo) != DocumentStore::Outcome::Done)
@@ -169,6 +173,7 @@ void Tpos_sql::PrintSale()
 {
     App.PrintDocNo = m_saleNo;
     const int kind = m_saleNo.mid(4, 1).toInt();
+    App.PrintDocKind = kind;
     App.PosCashIn = Money::fromUnits(m_cashIn).toDouble();
     App.PosChange = Money::fromUnits(m_change).toDouble();
     int line6 = -1;

@@ -234,6 +234,23 @@ TEST_F(PosTest, NoSaleIsWrittenWithoutALogin)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("กรุณา Login เข้าสู่ระบบก่อนทำรายการขาย"));
     EXPECT_EQ(rowCount("invoice"), 0);
     EXPECT_TRUE(w->Edit1->isEnabled());
+
+    // Logged out during a sale: no line, and the sale is not finished.
+    App.UserLevel = 4;
+    startSale(w);
+    sell(w, QStringLiteral("P2"));
+    App.UserLevel = 0;
+    prompts.clear();
+    sell(w, QStringLiteral("P2"));
+    prompts.answer(true);
+    w->Button10Click();
+    w->Edit6->setText(QStringLiteral("100"));
+    press(w->Edit6, Qt::Key_Return);
+    w->Button12Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"กรุณา Login เข้าสู่ระบบก่อนทำรายการขาย", "ต้องการจบรายการขายนี้...",
+                                            "กรุณา Login เข้าสู่ระบบก่อนทำรายการขาย"}));
+    EXPECT_EQ(lineRows(QStringLiteral("SRVN1000042")), 1);
+    EXPECT_EQ(headerValue(QStringLiteral("SRVN1000042"), "fg_ok").toInt(), 0);
 }
 
 TEST_F(PosTest, DeclareProductIsAnEmptyTableOfANewDataFolder)
