@@ -339,4 +339,22 @@ TEST_F(PosLinesTest, TheProductSearchPageSellsTheChosenRow)
     EXPECT_EQ(lineRows(kSale), 1);
 }
 
+TEST_F(PosLinesTest, APictureIsReadOnlyByAPlainName)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(dataFile(QStringLiteral("picture/temp.jpg")), "JPG"));
+    ASSERT_TRUE(picture.save(dataFile(QStringLiteral("picture/P2.jpg")), "JPG"));
+    ASSERT_TRUE(picture.save(dataFile(QStringLiteral("P3.jpg")), "JPG"));
+    exec("INSERT INTO product (pro_no, pro_name, pro_sprice) VALUES ('../P3', 'Away', 1)");
+    Tpos_sql *w = openSale();
+    ASSERT_NE(w, nullptr);
+    w->Button8Click();
+    w->MaskEdit1->setText(QStringLiteral("Away"));
+    press(w->MaskEdit1, Qt::Key_Return);
+    EXPECT_EQ(w->Edit4->text(), QStringLiteral("../P3"));
+    EXPECT_EQ(w->pictureName->text(), QStringLiteral("ไม่พบรูป ..."));
+    EXPECT_FALSE(w->productPicture->pixmap().isNull()) << "temp.jpg";
+}
+
 } // namespace
