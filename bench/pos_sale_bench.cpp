@@ -10,6 +10,7 @@
 #include "common/billing_key.h"
 #include "common/document_numbers.h"
 #include "common/kelufunc.h"
+#include "common/stock_on_hand.h"
 #include "documents/document_store.h"
 #include "platform/clock.h"
 #include "platform/db.h"
@@ -64,10 +65,9 @@ Counter openSale(const benchmark::State &state, Db &db)
     h.taxRate = 7;
     c.sale = PosStore::saveHeader(db, 1, kHead, h).number;
 
-    QSqlQuery p = db.exec(QStringLiteral(
-        "SELECT pro_no, pro_name, attrib, pro_unit, pro_sprice, tax_rate, cut_stock FROM product p ORDER BY pro_total"
-        " + (SELECT coalesce(sum(pro_qty), 0) FROM order1 o WHERE o.pro_no = p.pro_no AND stk_post = 2)"
-        " - (SELECT coalesce(sum(pro_qty), 0) FROM invoice1 i WHERE i.pro_no = p.pro_no AND stk_post = 1) DESC LIMIT 1"));
+    QSqlQuery p = db.exec(QStringLiteral("SELECT pro_no, pro_name, attrib, pro_unit, pro_sprice, tax_rate, cut_stock FROM product p"
+                                         " ORDER BY pro_total + %1 DESC LIMIT 1")
+                              .arg(StockMovementSql(QStringLiteral("p.pro_no"))));
     p.next();
     DS::BillLine &l = c.line;
     l.invNo = c.sale;
