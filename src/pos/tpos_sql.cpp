@@ -6,7 +6,7 @@
 #include "documents/tmobile_parts.h"
 #include "pos/pos_store.h"
 #include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/model_search.h"
 #include "platform/prompts.h"
 #include "platform/wait_cursor.h"
 
@@ -231,12 +231,11 @@ void Tpos_sql::RadioGroup2Click()
 void Tpos_sql::Edit10KeyPress()
 {
     const int column = custChoice->checkedId() == 1 ? 1 : 0;
-    const QModelIndexList hits = custList->match(custList->index(0, column), Qt::DisplayRole, Edit10->text(), 1,
-                                                 Qt::MatchStartsWith | Qt::MatchCaseSensitive);
-    if (hits.isEmpty())
+    const int row = FirstRowStartingWith(custList, column, Edit10->text());
+    if (row < 0)
         return;
-    DBGrid3->selectRow(hits.first().row());
-    Edit10->setText(hits.first().data().toString());
+    DBGrid3->selectRow(row);
+    Edit10->setText(custList->index(row, column).data().toString());
 }
 
 void Tpos_sql::DBGrid3CellClick()
