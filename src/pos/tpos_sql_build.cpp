@@ -75,6 +75,8 @@ void Tpos_sql::buildHeader()
     big.setBold(true);
     Label1->setFont(big);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for a sale of millions in the large figure.
+    Label1->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("999,999.99")));
     Label17 = makeLabel(QStringLiteral("# 0"), QStringLiteral("Label17"), Panel2);
     totals->addWidget(Label1);
     totals->addWidget(Label17);
@@ -86,6 +88,7 @@ void Tpos_sql::buildHeader()
     auto *p = new QHBoxLayout(productBar);
     Edit4 = makeBox(QStringLiteral("Edit4"), productBar);
     Edit4->setMaxLength(13);
+    Edit4->setMinimumWidth(Edit4->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
     Button8 = makeButton(QStringLiteral("ค้นหา"), QStringLiteral("Button8"), productBar);
     Label25 = makeLabel(QStringLiteral("  * ,  /  ,  -  ,  + "), QStringLiteral("Label25"), productBar);
     Label25->setToolTip(QStringLiteral("อ่านวิธีการใช้ได้ที่คู่มือการใช้งาน"));
