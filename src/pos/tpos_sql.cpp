@@ -230,12 +230,17 @@ void Tpos_sql::RadioGroup2Click()
 
 void Tpos_sql::Edit10KeyPress()
 {
-    const int column = custChoice->checkedId() == 1 ? 1 : 0;
-    const int row = FirstRowStartingWith(custList, column, Edit10->text());
-    if (row < 0)
-        return;
-    DBGrid3->selectRow(row);
-    Edit10->setText(custList->index(row, column).data().toString());
+    locate(DBGrid3, custChoice->checkedId() == 1 ? 1 : 0, Edit10);
+}
+
+int Tpos_sql::locate(QTableView *grid, int column, QLineEdit *box)
+{
+    const int row = FirstRowStartingWith(grid->model(), column, box->text());
+    if (row >= 0) {
+        grid->selectRow(row);
+        box->setText(grid->model()->index(row, column).data().toString());
+    }
+    return row;
 }
 
 void Tpos_sql::DBGrid3CellClick()

@@ -189,6 +189,9 @@ private:
     // Sales are written under a login only; otherwise says so.
     bool loggedIn() const;
     QString NextSaleNumber(bool &ok);
+    // Enter in a search box: the first row of grid whose column begins with
+    // the box's text is chosen and its text put into the box; -1 for none.
+    static int locate(QTableView *grid, int column, QLineEdit *box);
 
     QString m_saleNo;
     int m_lineCount = 0;

@@ -7,7 +7,6 @@
 #include "documents/tmobile_parts.h"
 #include "pos/pos_store.h"
 #include "platform/files.h"
-#include "platform/model_search.h"
 #include "platform/prompts.h"
 
 #include <QPixmap>
@@ -332,12 +331,9 @@ void Tpos_sql::RadioGroup1Click()
 
 void Tpos_sql::MaskEdit1KeyPress()
 {
-    const int column = productChoice->checkedId() == 1 ? 1 : 0;
-    const int row = FirstRowStartingWith(productList, column, MaskEdit1->text());
+    const int row = locate(DBGrid5, productChoice->checkedId() == 1 ? 1 : 0, MaskEdit1);
     if (row < 0)
         return;
-    DBGrid5->selectRow(row);
-    MaskEdit1->setText(productList->index(row, column).data().toString());
     Edit4->setText(productList->index(row, 0).data().toString());
     showProductPicture(row);
     Button5->setFocus();

@@ -9,6 +9,10 @@
 
 #include <QTest>
 
+// A write another workstation's lock held off.
+inline const QString kLocked =
+    QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+
 // A counter over a small shop: today 15/01/2569; customers C7 (cash) and
 // C8 (30 days); products P1 (price levels 50 / 45 / 40 / 35 / 30, tracked,
 // 5 carried), P2 (100, untracked) and P7 (100 at 7 %); levels from 1, 10,

@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kLocked =
-    QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kFinishAsked = QStringLiteral("ต้องการจบรายการขายนี้...");
 const QString kSale = QStringLiteral("SRVN1000042");
 

@@ -3,8 +3,6 @@
 
 namespace {
 
-const QString kLocked =
-    QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const QString kAskSave = QStringLiteral("ต้องการบันทึกข้อมูลนี้ ?");
 
 TEST_F(PosTest, FirstActivationFollowsTheVatSystem)
