@@ -5,6 +5,7 @@
 #include "common/kelufunc.h"
 #include "documents/tmobile_parts.h"
 #include "pos/pos_store.h"
+#include "registers/register_boxes.h"
 #include "platform/clock.h"
 #include "platform/model_search.h"
 #include "platform/prompts.h"
@@ -133,7 +134,8 @@ void Tpos_sql::Edit1CtrlC()
 
 void Tpos_sql::clearCustomer()
 {
-    for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit8, Edit4})
+    setStoredText(Edit1, QString());
+    for (QLineEdit *box : {Edit2, Edit3, Edit8, Edit4})
         box->clear();
     m_customer = {};
     m_dueDate.clear();
@@ -159,7 +161,7 @@ bool Tpos_sql::takeCustomer(const QString &code)
     m_saleDate = ThaiDateText(Clock::today());
     m_totals = {};
     m_customer = PartnerRecord::fromRow(row);
-    Edit1->setText(m_customer.code);
+    setStoredText(Edit1, m_customer.code);
     Edit2->setText(m_customer.name);
     Edit3->setText(m_customer.add1.trimmed() + QLatin1Char(' ') + m_customer.add2.trimmed());
     QString second = m_customer.add4.trimmed();
@@ -261,7 +263,8 @@ void Tpos_sql::Button9Click()
     showMainPage();
     const QModelIndex at = DBGrid3->currentIndex();
     const QString code = at.isValid() ? custList->index(at.row(), 0).data().toString() : QString();
-    Edit1->setText(code);
+    // A code longer than the box types is taken whole.
+    setStoredText(Edit1, code);
     if (code.isEmpty() || !takeCustomer(code)) {
         prompts().info(QStringLiteral("ไม่พบลูกค้านี้"));
         Edit1->setFocus();

@@ -135,6 +135,21 @@ TEST_F(PosTest, TheCustomerStepByCodeBySearchAnsweredNoAndUnknown)
     EXPECT_EQ(rowCount("invoice"), 1);
 }
 
+TEST_F(PosTest, ACodeLongerThanTheBoxTypesIsTakenWholeFromTheSearchPage)
+{
+    exec("INSERT INTO customer (cust_no, cust_name, cust_cre) VALUES ('0000042', 'Aaron Long', 'สด')");
+    Tpos_sql *w = openPos();
+    ASSERT_NE(w, nullptr);
+    w->Button4Click();
+    w->Edit10->setText(QStringLiteral("Aaron"));
+    press(w->Edit10, Qt::Key_Return);
+    prompts.answer(true);
+    w->Button9Click();
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(headerValue(QStringLiteral("SRVN1000042"), "cust_no").toString(), QStringLiteral("0000042"));
+    EXPECT_EQ(headerValue(QStringLiteral("SRVN1000042"), "p_bill").toString(), QStringLiteral("69010000042"));
+}
+
 TEST_F(PosTest, CtrlCInTheCodeBoxGoesToTheEmployee)
 {
     Tpos_sql *w = openPos();
