@@ -74,6 +74,10 @@ DocumentStore::LineResult rewriteTotals(const Db &db, const QString &invNo, int 
     DocumentStore::LineResult result;
     Transaction tx(db);
     result.totals = SaleTotals(DocumentStore::totalsLines(db, invNo), kind, vatPricing, cashDiscount);
+    if (!result.totals.held()) {
+        result.outcome = Outcome::OutOfRange;
+        return result;
+    }
     BillHeader row;
     row.setTotals(result.totals);
     row.saleNo = saleNo;

@@ -35,7 +35,7 @@ double available(const Db &db, const QString &proNo, bool countStock);
 
 // The totals of the sale as its stored lines give them under a new cash
 // discount, written into its header with the salesperson. Missing when the
-// sale is gone.
+// sale is gone, OutOfRange (nothing written) for totals Money does not hold.
 DocumentStore::LineResult rewriteTotals(const Db &db, const QString &invNo, int kind, const QString &vatPricing,
                                         double cashDiscount, const QString &saleNo, const QString &saleName);
 

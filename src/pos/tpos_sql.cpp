@@ -3,6 +3,7 @@
 #include "common/app_state.h"
 #include "common/billing_key.h"
 #include "common/kelufunc.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "pos/pos_store.h"
 #include "registers/register_boxes.h"
@@ -313,8 +314,8 @@ void Tpos_sql::SaveHeader()
     DocumentStore::SaveResult r;
     try {
         r = PosStore::saveHeader(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h, firstNumber);
-    } catch (const DbError &) {
-        prompts().warning(kSaveLocked);
+    } catch (const DbError &e) {
+        prompts().info(SaveFailureText(e, kSaveLocked));
         closeCustomerStep();
         return;
     }

@@ -4,6 +4,7 @@
 #include "common/kelufunc.h"
 #include "common/money.h"
 #include "common/price_level.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "pos/pos_store.h"
 #include "platform/files.h"
@@ -202,8 +203,8 @@ void Tpos_sql::AddLine()
         r = DocumentStore::saveLine(Database1, line, m_kind, m_typeVat,
                                     PosStore::lineSetup(m_kind, m_typeVat, m_cashDiscount, countStock, App.LoginSaleNo,
                                                         App.LoginSaleName));
-    } catch (const DbError &) {
-        prompts().warning(kSaveLocked);
+    } catch (const DbError &e) {
+        prompts().info(SaveFailureText(e, kSaveLocked));
         return;
     }
     if (r.outcome == DocumentStore::Outcome::NotEnoughStock) {
@@ -216,7 +217,7 @@ void Tpos_sql::AddLine()
         return;
     }
     if (r.outcome != DocumentStore::Outcome::Done) {
-        prompts().warning(kSaveLocked);
+        ShowSaveRefusal(r.outcome, kSaveLocked);
         return;
     }
     refreshLines();

@@ -4,6 +4,7 @@
 #include "common/cash_drawer.h"
 #include "common/kelufunc.h"
 #include "common/money.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "layouts/layout_factory.h"
 #include "pos/pos_store.h"
@@ -47,7 +48,7 @@ void Tpos_sql::DBEdit1KeyPress()
     if (!loggedIn())
         return;
     double discount = 0;
-    const bool number = NumberFromText(DBEdit1->text(), discount);
+    const bool number = AmountFromText(DBEdit1->text(), discount);
     double before = 0;
     try {
         before = PosStore::SaleTotals(DocumentStore::totalsLines(Database1, m_saleNo), m_kind, m_typeVat, 0).sumTotal;
@@ -64,14 +65,17 @@ void Tpos_sql::DBEdit1KeyPress()
     try {
         const DocumentStore::LineResult r = PosStore::rewriteTotals(Database1, m_saleNo, m_kind, m_typeVat, discount,
                                                                     App.LoginSaleNo, App.LoginSaleName);
-        if (r.outcome != DocumentStore::Outcome::Done)
-            throw DbError(QString());
-        m_cashDiscount = discount;
-        m_totals = r.totals;
-    } catch (const DbError &) {
-        prompts().warning(kSaveLocked);
-        DBEdit1->setText(editText(m_cashDiscount));
+        if (r.outcome == DocumentStore::Outcome::Done) {
+            m_cashDiscount = discount;
+            m_totals = r.totals;
+        } else {
+            ShowSaveRefusal(r.outcome, kSaveLocked);
+        }
+    } catch (const DbError &e) {
+        prompts().info(SaveFailureText(e, kSaveLocked));
     }
+    // The discount the stored header holds, whatever became of the rewrite.
+    DBEdit1->setText(editText(m_cashDiscount));
     showTotals();
     Edit4->setFocus();
 }
@@ -105,7 +109,7 @@ void Tpos_sql::Edit6KeyPress()
         return;
     m_cashIn = m_change = 0;
     OpenCashDrawer();
-    if (!IsNumberText(Edit6->text())) {
+    if (!IsAmountText(Edit6->text())) {
         Edit6->clear();
         Edit6->setFocus();
         return;
@@ -152,10 +156,12 @@ void Tpos_sql::FinishSale()
         return;
     // Only now is the sale's money received.
     try {
-        if (PosStore::finishSale(Database1, m_saleNo) != DocumentStore::Outcome::Done)
-            throw DbError(QString());
-    } catch (const DbError &) {
-        prompts().warning(kSaveLocked);
+        if (const DocumentStore::Outcome o = PosStore::finishSale(Database1, m_saleNo); o != DocumentStore::Outcome::Done) {
+            ShowSaveRefusal(o, kSaveLocked);
+            return;
+        }
+    } catch (const DbError &e) {
+        prompts().info(SaveFailureText(e, kSaveLocked));
         return;
     }
     if (m_printAction != 2) {

@@ -180,6 +180,16 @@ TEST_F(PosLinesTest, AQuantityOrDiscountThatIsNoNumberWritesNothing)
     EXPECT_EQ(prompts.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
     EXPECT_TRUE(w->Edit7->hasFocus());
     EXPECT_EQ(lineRows(kSale), 0);
+
+    // A line amount that Money does not hold.
+    exec("INSERT INTO product (pro_no, pro_name, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5)"
+         " VALUES ('PBIG', 'Gold', 1e7, 1e7, 1e7, 1e7, 1e7)");
+    prompts.clear();
+    w->Edit7->setText(QStringLiteral("0"));
+    sell(w, QStringLiteral("PBIG"), QStringLiteral("999999999"));
+    EXPECT_EQ(prompts.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+    EXPECT_EQ(lineRows(kSale), 0);
+    EXPECT_EQ(headerValue(kSale, "sum_total").toDouble(), 0.0);
 }
 
 TEST_F(PosLinesTest, LineTaxAndTotalsFollowTheKindAndTheVatPricing)

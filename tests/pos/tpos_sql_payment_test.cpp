@@ -72,6 +72,7 @@ TEST_F(PosPaymentTest, TheReceivedAmountGivesTheChangeAndEveryEnterOpensTheDrawe
     } cases[] = {
         {"100", {" จำนวนเงินไม่พอชำระค่าสินค้า.. "}, "", "", false},
         {"abc", {"ตัวเลข...ไม่ถูกต้อง "}, "", "", false},
+        {"1e300", {"ตัวเลข...ไม่ถูกต้อง "}, "", "", false},
         {"107.5", {}, "107.50", "0.00", true},
         {"200", {}, "200.00", "92.50", true},
     };
