@@ -3,6 +3,7 @@
 #include "common/app_state.h"
 #include "common/kelufunc.h"
 #include "common/money.h"
+#include "common/plain_decimal.h"
 #include "common/price_level.h"
 #include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
@@ -18,8 +19,6 @@ namespace {
 
 const QString kNoSuchCode = QStringLiteral("ไม่พบรหัสนี้... ");
 
-// A quantity summed from stored figures, in its shortest plain form.
-QString shortest(double v) { return QString::number(v, 'g', 15); }
 
 // A picture of the data folder's subfolder, only by a plain file name.
 QPixmap pictureOf(const QString &folder, const QString &name)
@@ -160,7 +159,7 @@ void Tpos_sql::AddLine()
         prompts().error(e.message());
         return;
     }
-    Label17->setText(countStock ? shortest(available) : QString());
+    Label17->setText(countStock ? PlainDecimalText(available) : QString());
     // A quantity or a discount that is no number writes nothing.
     if (!IsNumberText(Edit5->text())) {
         Edit5->setFocus();
@@ -175,7 +174,7 @@ void Tpos_sql::AddLine()
     auto refuse = [this](double onHand) {
         Edit5->setText(QStringLiteral("1"));
         Edit4->setFocus();
-        prompts().info(QStringLiteral(" สินค้า มีจำนวน ") + shortest(onHand) + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "));
+        prompts().info(QStringLiteral(" สินค้า มีจำนวน ") + PlainDecimalText(onHand) + QStringLiteral(" หน่วย  ไม่พอจำหน่าย "));
     };
     if (available < qty) {
         refuse(available);
