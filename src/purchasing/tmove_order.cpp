@@ -403,7 +403,9 @@ void Tmove_order::RadioGroup2Click()
 
 void Tmove_order::Edit26KeyPress()
 {
-    locatePartner();
+    // Nothing found: the row the list stands on is taken.
+    if (!locatePartner())
+        partnerCellClick();
     Button7->setFocus();
 }
 

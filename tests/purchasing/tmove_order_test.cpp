@@ -450,6 +450,15 @@ TEST_F(MoveOrderWindowTest, TheSupplierSearchPageFindsByNameAndByCode)
     EXPECT_EQ(w->custNameBox->text(), QStringLiteral("ร้านวัสดุ"));
     EXPECT_EQ(w->DBEdit6->text(), QStringLiteral("5"));
 
+    // Nothing found: the row the list stands on.
+    enterSupplier(w, QString());
+    w->custChoice->button(1)->click();
+    w->DBGrid1->setCurrentIndex(w->custList->index(0, 1));
+    w->Edit26->setText(QStringLiteral("zz"));
+    w->Edit26KeyPress();
+    EXPECT_EQ(w->Edit26->text(), QStringLiteral("Cash Supply"));
+    w->Button3Click();
+
     // Cancel keeps the supplier.
     enterSupplier(w, QString());
     w->Button3Click();
