@@ -22,12 +22,6 @@
 
 using namespace MobileParts;
 
-namespace {
-
-const QString kNoSupplier = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
-
-} // namespace
-
 // --- creation, activation, close
 
 void Tmove_order::FormCreate() { hidePages(this); }
@@ -368,10 +362,8 @@ void Tmove_order::takeSupplier(const PartnerRecord &p)
 
 void Tmove_order::missSupplier()
 {
-    prompts().info(kNoSupplier);
     m_partner = PartnerRecord{};
-    custCodeBox->clear();
-    custCodeBox->setFocus();
+    refusePartyCode();
 }
 
 void Tmove_order::Edit2KeyPress()
