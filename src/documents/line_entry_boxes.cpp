@@ -8,6 +8,8 @@
 #include "platform/prompts.h"
 #include "platform/record_table_model.h"
 
+#include <QHBoxLayout>
+
 using namespace MobileParts;
 
 namespace {
@@ -78,6 +80,52 @@ void LineEntryBoxes::showLineCaptions(int kind)
     priceLabel->setText(sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
     serialLabel->show();
     detail2Label->show();
+}
+
+void LineEntryBoxes::layOutLineBoxes(QGridLayout *g, QWidget *stockText, QWidget *detail2, const QString &warrantyCaption)
+{
+    g->addWidget(codeLabel, 0, 0);
+    g->addWidget(MaskEdit1, 0, 1);
+    g->addWidget(Edit8, 0, 2, 1, 3);
+    g->addWidget(Label15, 0, 5);
+    g->addWidget(Edit1, 0, 6);
+    g->addWidget(Shape4, 0, 7);
+    g->addWidget(stockText, 0, 8);
+    g->addWidget(serialLabel, 1, 0);
+    g->addWidget(DBEdit17, 1, 1, 1, 2);
+    g->addWidget(detail2Label, 1, 3);
+    g->addWidget(detail2, 1, 4, 1, 2);
+    g->addWidget(makeLabel(warrantyCaption, QStringLiteral("warrantyLabel"), Panel8), 1, 6);
+    g->addWidget(DBEdit19, 1, 7);
+    g->addWidget(qtyLabel, 2, 0);
+    g->addWidget(Edit5, 2, 1);
+    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
+    g->addWidget(Edit7, 2, 3);
+    g->addWidget(priceLabel, 2, 4);
+    g->addWidget(Edit10, 2, 5);
+    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
+    g->addWidget(Edit6, 2, 7);
+}
+
+QWidget *LineEntryBoxes::makeLineCommands(QWidget *page, const QString &caption)
+{
+    lineCommands = new QWidget(page);
+    lineCommands->setObjectName(QStringLiteral("lineCommands"));
+    auto *row = new QHBoxLayout(lineCommands);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(makeLabel(caption, QString(), lineCommands));
+    Shape3 = new QFrame(lineCommands);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setFixedSize(16, 16);
+    Shape3->setFrameShape(QFrame::Box);
+    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
+        row->addWidget(w);
+    row->addStretch();
+    paint(Shape3, Qt::yellow);
+    return lineCommands;
 }
 
 // --- the pick list

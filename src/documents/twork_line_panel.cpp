@@ -48,27 +48,7 @@ void Twork::buildLinePanel()
     Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
     makeLineEntryButtons(this);
 
-    g->addWidget(codeLabel, 0, 0);
-    g->addWidget(MaskEdit1, 0, 1);
-    g->addWidget(Edit8, 0, 2, 1, 3);
-    g->addWidget(Label15, 0, 5);
-    g->addWidget(Edit1, 0, 6);
-    g->addWidget(Shape4, 0, 7);
-    g->addWidget(stockLabel, 0, 8);
-    g->addWidget(serialLabel, 1, 0);
-    g->addWidget(DBEdit17, 1, 1, 1, 2);
-    g->addWidget(detail2Label, 1, 3);
-    g->addWidget(DBEdit18, 1, 4, 1, 2);
-    g->addWidget(makeLabel(QStringLiteral("รับประกัน"), QStringLiteral("warrantyLabel"), Panel8), 1, 6);
-    g->addWidget(DBEdit19, 1, 7);
-    g->addWidget(qtyLabel, 2, 0);
-    g->addWidget(Edit5, 2, 1);
-    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
-    g->addWidget(Edit7, 2, 3);
-    g->addWidget(priceLabel, 2, 4);
-    g->addWidget(Edit10, 2, 5);
-    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
-    g->addWidget(Edit6, 2, 7);
+    layOutLineBoxes(g, stockLabel, DBEdit18, QStringLiteral("รับประกัน"));
     g->addWidget(Button21, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);

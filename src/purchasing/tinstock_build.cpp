@@ -86,26 +86,11 @@ void Tinstock::buildMainPage()
     body->addWidget(businessPicture, 0, Qt::AlignTop);
     v->addLayout(body);
 
-    lineCommands = new QWidget(TabSheet1);
-    lineCommands->setObjectName(QStringLiteral("lineCommands"));
-    auto *lc = new QHBoxLayout(lineCommands);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(makeLabel(QStringLiteral("รายการสินค้า"), QString(), lineCommands));
-    Shape3 = makeMark(QStringLiteral("Shape3"), lineCommands);
-    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
-    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
-        lc->addWidget(w);
-    lc->addStretch();
-    v->addWidget(lineCommands);
+    v->addWidget(makeLineCommands(TabSheet1, QStringLiteral("รายการสินค้า")));
     Table4 = new QSqlQueryModel(this);
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
-    paint(Shape3, Qt::yellow);
-    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
+    connectLineCommands(this);
     buildLinePanel();
     v->addWidget(buildTotalsPanel(TabSheet1));
     connectHeaderBoxes(this);
@@ -129,27 +114,7 @@ void Tinstock::buildLinePanel()
     makeLineEntryButtons(this);
 
     auto *g = new QGridLayout(Panel8);
-    g->addWidget(codeLabel, 0, 0);
-    g->addWidget(MaskEdit1, 0, 1);
-    g->addWidget(Edit8, 0, 2, 1, 3);
-    g->addWidget(Label15, 0, 5);
-    g->addWidget(Edit1, 0, 6);
-    g->addWidget(Shape4, 0, 7);
-    g->addWidget(stockLabel, 0, 8);
-    g->addWidget(serialLabel, 1, 0);
-    g->addWidget(DBEdit17, 1, 1, 1, 2);
-    g->addWidget(detail2Label, 1, 3);
-    g->addWidget(DBEdit18, 1, 4, 1, 2);
-    g->addWidget(makeLabel(QStringLiteral("การรับประกัน"), QStringLiteral("warrantyLabel"), Panel8), 1, 6);
-    g->addWidget(DBEdit19, 1, 7);
-    g->addWidget(qtyLabel, 2, 0);
-    g->addWidget(Edit5, 2, 1);
-    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
-    g->addWidget(Edit7, 2, 3);
-    g->addWidget(priceLabel, 2, 4);
-    g->addWidget(Edit10, 2, 5);
-    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
-    g->addWidget(Edit6, 2, 7);
+    layOutLineBoxes(g, stockLabel, DBEdit18, QStringLiteral("การรับประกัน"));
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
     g->addWidget(Panel19, 3, 3, 1, 3);
