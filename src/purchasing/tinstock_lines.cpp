@@ -128,12 +128,12 @@ void Tinstock::BitBtn2Click()
         return;
     const int lines = m_hasDoc ? Table4->rowCount() : 0;
     const qint64 autoId = lines > 0 ? Table4->record(selectedRow(DBGrid2, lines)).value(QStringLiteral("auto")).toLongLong() : 0;
+    if (!mayWriteNow()) {
+        prompts().info(kSaveRefused);
+        return;
+    }
     DocumentStore::LineResult r;
-    const auto remove = [&] {
-        if (!mayWriteNow())
-            return DocumentStore::LineResult{DocumentStore::Outcome::Missing, {}, 0};
-        return PurchaseStore::deleteLine(Database1, m_kind, m_header.invNo, autoId, m_typeVat);
-    };
+    const auto remove = [&] { return PurchaseStore::deleteLine(Database1, m_kind, m_header.invNo, autoId, m_typeVat); };
     if (!lineDeleted(lines, remove, r))
         return;
     if (r.outcome == DocumentStore::Outcome::Done)
@@ -283,6 +283,11 @@ void Tinstock::Button2Click()
     // A code that found no product leaves a new line without one.
     if (LineMode == kAdd && m_line.proNo.isEmpty() && !freeText)
         return;
+    // A window left open under another login writes nothing.
+    if (!mayWriteNow() || (LineMode == kEdit && !MayChangeDocs())) {
+        prompts().info(kSaveRefused);
+        return;
+    }
     if (!saveLine())
         return;
     openLines(m_header.invNo);
@@ -308,14 +313,7 @@ bool Tinstock::saveLine()
     }
     PurchaseKinds::applyLineValues(l, m_kind, m_typeVat, m_product.value(QStringLiteral("tax_rate")).toDouble());
     DocumentStore::LineResult r;
-    const bool changing = LineMode == kEdit;
-    const auto save = [&] {
-        // A window left open under another login writes nothing.
-        if (!mayWriteNow() || (changing && !MayChangeDocs()))
-            return DocumentStore::LineResult{DocumentStore::Outcome::Missing, {}, 0};
-        return PurchaseStore::saveLine(Database1, m_kind, l, m_typeVat);
-    };
-    if (!lineSaved(save, r))
+    if (!lineSaved([&] { return PurchaseStore::saveLine(Database1, m_kind, l, m_typeVat); }, r))
         return false;
     m_header.setTotals(r.totals);
     return true;

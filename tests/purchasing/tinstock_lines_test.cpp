@@ -259,7 +259,13 @@ TEST_F(TinstockLinesTest, TheUnlockForLevelsTwoFourAndNoneAndAChangedLogin)
     w->Button17Click();
     addLine(w, "P3", "1", "10");
     EXPECT_EQ(rowCount("order1"), 1);
-    EXPECT_EQ(prompts.lastText(), kLocked);
+    EXPECT_EQ(prompts.lastText(), "ไม่สามารถบันทึกข้อมูลได้...");
+    EXPECT_TRUE(w->Panel8->isVisibleTo(w)) << "the line stays as typed";
+    w->Button1Click();
+    prompts.clear();
+    w->BitBtn2Click();
+    EXPECT_TRUE(w->Panel20->isVisibleTo(w)) << "level 5 deletes no line";
+    EXPECT_EQ(rowCount("order1"), 1);
 }
 
 TEST_F(TinstockLinesTest, KindOneWritesTheSalesTablesWithItsLevelPrice)

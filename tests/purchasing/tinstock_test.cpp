@@ -311,6 +311,33 @@ TEST_F(TinstockTest, ThePartnerByCodeOnTheSearchPageAndFromTheRegister)
     EXPECT_EQ(w->dueDateBox->text(), DocumentTestParts::due("15/01/2567", p.credit.toUtf8().constData()));
 }
 
+// A window left open while another login took over writes under that login's rights.
+TEST_F(TinstockTest, WritesFollowTheCurrentLogin)
+{
+    Tinstock *w = openPurchases("mmorder");
+    ASSERT_NE(w, nullptr);
+    w->SpeedButton1Click();
+    enterPartner(w, "S0001");
+    w->salesBox->setEditText("สมศรี");
+    App.UserLevel = 4;   // may buy, may not order
+    prompts.clear();
+    w->Button88Click();
+    EXPECT_EQ(prompts.texts(), QStringList{kRefused});
+    EXPECT_EQ(rowCount("tmpord"), 0);
+    EXPECT_EQ(w->DocMode, "add");
+    App.UserLevel = 3;
+    prompts.cancelInput();
+    w->Button88Click();
+    EXPECT_EQ(rowCount("tmpord"), 1);
+
+    // Header edit and delete: levels 1 to 3.
+    App.UserLevel = 4;
+    w->SpeedButton4Click();
+    EXPECT_EQ(w->DocMode, "normal");
+    w->SpeedButton3Click();
+    EXPECT_EQ(rowCount("tmpord"), 1);
+}
+
 // Enter walks the header: date, term (which works the due date out and
 // goes on to the due date), due date, employee, reference, discount, save.
 TEST_F(TinstockTest, TheEnterChainOfTheHeader)
