@@ -3,6 +3,8 @@
 #include "registers/tref_supply_sql.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QComboBox>
 #include <QTest>
 #include <QMdiSubWindow>
@@ -65,6 +67,31 @@ TEST_F(TinstockTest, OpensByKindInBothVatSystemsAndExistsOnce)
         closeAllWindows();
         EXPECT_FALSE(App.InstockIsOpen);
     }
+}
+
+TEST_F(TinstockTest, TheBusinessPictureAndAnEmptyList)
+{
+    {
+        Tinstock *w = openPurchases();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->businessPicture->pixmap().isNull()) << "no business.jpg: an empty box";
+        EXPECT_EQ(w->billCount(), 0);
+        EXPECT_TRUE(w->numberBox->text().isEmpty());
+        EXPECT_FALSE(w->SpeedButton4->isEnabled());
+        EXPECT_EQ(w->ComboBox1->currentText(), "");
+        w->SpeedButton2Click();
+        closeAllWindows();
+    }
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPG"));
+    writeDataFile("Business.JPG", jpeg);
+    Tinstock *w = openPurchases();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->businessPicture->pixmap().size(), QSize(8, 6));
 }
 
 TEST_F(TinstockTest, TheFirstPurchaseAsksForItsFirstNumber)
