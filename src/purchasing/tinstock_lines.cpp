@@ -276,7 +276,7 @@ void Tinstock::Button2Click()
     // A discount is a percent of the line.
     const double discount = Edit6->text().trimmed().toDouble();
     if (discount < 0 || discount > 100) {
-        prompts().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        ShowNumberRefused();
         Edit6->setFocus();
         return;
     }

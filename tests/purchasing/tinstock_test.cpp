@@ -196,7 +196,8 @@ TEST_F(TinstockTest, AFailedSaveChangesNothingAndKeepsTheEntry)
     other->exec("INSERT INTO order0 (inv_no, inv_type, cust_name) VALUES ('PO013000002', '3', 'other')");
     prompts.clear();
     w->Button88Click();
-    EXPECT_EQ(prompts.texts(), QStringList{kLocked});
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(kRefused + "\n")) << "with the engine's cause";
     EXPECT_EQ(counter(), "PO013000001");
     EXPECT_EQ(rowCount("order0"), 1);
     EXPECT_EQ(w->DocMode, "add");
