@@ -167,9 +167,12 @@ TEST_F(TinstockTest, AChangedPrefixAsksForTheFirstNumberAgain)
     setSettings({{"PREFIX3", "PX02"}});
     Tinstock *w = openPurchases();
     ASSERT_NE(w, nullptr);
-    prompts.answerInput("000500");
+    prompts.answerInput("000001");   // the box's default taken
     newDocument(w);
-    EXPECT_EQ(w->numberBox->text(), "PX023000500");
+    EXPECT_EQ(w->numberBox->text(), "PX023000001");
+    newDocument(w);
+    EXPECT_EQ(w->numberBox->text(), "PX023000002");
+    EXPECT_EQ(counter(), "PX023000002");
     EXPECT_EQ(prompts.pendingAnswers(), 0);
 }
 
