@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
+#include "platform/scrolled_page.h"
 #include "purchasing/purchase_kinds.h"
 #include "purchasing/purchase_store.h"
 #include "registers/register_boxes.h"
@@ -37,6 +38,7 @@ void Tinstock::openLinePanel()
 {
     showLineCaptions(m_kind);
     Panel8->show();
+    scrollIntoView(Panel8);
     ToolBar1->setEnabled(false);
     lineCommands->setEnabled(false);
     Button2->setEnabled(true);

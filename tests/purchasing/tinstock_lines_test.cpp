@@ -2,6 +2,8 @@
 
 #include "platform/password_hash.h"
 
+#include <QApplication>
+
 namespace {
 
 const QString kLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
@@ -159,6 +161,16 @@ TEST_F(TinstockLinesTest, TheOnHandFigureCountsPostedLinesAloneAndTheQuantityChe
         EXPECT_EQ(w->Panel8->isVisibleTo(w), !c.passes);
     }
     EXPECT_EQ(lineValue("order1", "pro_qty", 1).toDouble(), 7.0);
+}
+
+TEST_F(TinstockLinesTest, TheOpenedLinePanelIsInViewOnALaptopScreen)
+{
+    Tinstock *w = openWithDocument();
+    ASSERT_NE(w, nullptr);
+    DocumentTestParts::showOnLaptopScreen(w);
+    w->BitBtn1Click();
+    QApplication::processEvents();
+    DocumentTestParts::expectLinePanelReachable(w->Panel8, w->Button2);
 }
 
 TEST_F(TinstockLinesTest, CaptionsSearchByNameAndRefusedDiscounts)
