@@ -1,6 +1,7 @@
 #include "purchasing/tinstock.h"
 
 #include "documents/tmobile_parts.h"
+#include "platform/amount_delegate.h"
 #include "registers/navigator.h"
 
 #include <QGridLayout>
@@ -89,6 +90,10 @@ void Tinstock::buildMainPage()
     v->addWidget(makeLineCommands(TabSheet1, QStringLiteral("รายการสินค้า")));
     Table4 = new QSqlQueryModel(this);
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
+    // The unit price and the line's amount.
+    auto *amounts = new AmountDelegate(DBGrid2);
+    DBGrid2->setItemDelegateForColumn(5, amounts);
+    DBGrid2->setItemDelegateForColumn(7, amounts);
     v->addWidget(DBGrid2, 1);
     connectLineCommands(this);
     buildLinePanel();

@@ -3,6 +3,7 @@
 #include "platform/password_hash.h"
 
 #include <QApplication>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -57,6 +58,9 @@ TEST_F(TinstockLinesTest, TotalsOfTheLinesUnderBothVatPricings)
         EXPECT_EQ(w->kind(), 4);
         addLine(w, "P1", "10", "100");
         EXPECT_EQ(w->Label55->text(), c.total);
+        const QModelIndex price = w->Table4->index(0, 7);
+        EXPECT_EQ(static_cast<QStyledItemDelegate *>(w->DBGrid2->itemDelegateForIndex(price))->displayText(price.data(), QLocale()),
+                  "1,000.00");
         EXPECT_EQ(w->Label16->text(), c.tax);
         EXPECT_EQ(w->Panel3->text(), c.due);
         EXPECT_TRUE(w->Label16->isVisibleTo(w));
