@@ -58,6 +58,19 @@ void LineEntryBoxes::makeLineEntryBoxes(QObject *owner)
     DBGrid3 = makeListGrid(QStringLiteral("DBGrid3"), list_part, Panel8);
 }
 
+void LineEntryBoxes::makeDetailBoxes(const QString &serialCaption)
+{
+    serialLabel = makeLabel(serialCaption, QStringLiteral("serialLabel"), Panel8);
+    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
+    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
+    DBEdit18->setMaxLength(40);
+    QWidget::setTabOrder(Edit1, DBEdit17);
+    QWidget::setTabOrder(DBEdit17, DBEdit18);
+    QWidget::setTabOrder(DBEdit18, Edit5);
+    QObject::connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
+    QObject::connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
+}
+
 void LineEntryBoxes::makeLineEntryButtons(QObject *owner)
 {
     Button2 = makeButton(QStringLiteral("ตกลง"), QStringLiteral("Button2"), Panel8);
@@ -84,7 +97,7 @@ void LineEntryBoxes::showLineCaptions(int kind)
     detail2Label->show();
 }
 
-void LineEntryBoxes::layOutLineBoxes(QGridLayout *g, QWidget *stockText, QWidget *detail2, const QString &warrantyCaption)
+void LineEntryBoxes::layOutLineBoxes(QGridLayout *g, QWidget *stockText, const QString &warrantyCaption)
 {
     g->addWidget(codeLabel, 0, 0);
     g->addWidget(MaskEdit1, 0, 1);
@@ -96,7 +109,7 @@ void LineEntryBoxes::layOutLineBoxes(QGridLayout *g, QWidget *stockText, QWidget
     g->addWidget(serialLabel, 1, 0);
     g->addWidget(DBEdit17, 1, 1, 1, 2);
     g->addWidget(detail2Label, 1, 3);
-    g->addWidget(detail2, 1, 4, 1, 2);
+    g->addWidget(DBEdit18, 1, 4, 1, 2);
     g->addWidget(makeLabel(warrantyCaption, QStringLiteral("warrantyLabel"), Panel8), 1, 6);
     g->addWidget(DBEdit19, 1, 7);
     g->addWidget(qtyLabel, 2, 0);

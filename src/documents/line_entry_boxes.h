@@ -49,7 +49,8 @@ struct LineEntryBoxes {
     QPushButton *Button11 = nullptr;      // "Refresh"
     QLabel *Panel19 = nullptr;            // saved notice
     QTimer *Timer2 = nullptr;
-    // The labels of the two detail boxes, which a window makes beside them.
+    // The second detail box and the labels of the two (makeDetailBoxes).
+    QLineEdit *DBEdit18 = nullptr;        // "รายละเอียด 2"
     QLabel *serialLabel = nullptr;        // serial number
     QLabel *detail2Label = nullptr;       // "รายละเอียด 2"
     // The line commands above the lines grid, and the line mode marker.
@@ -66,12 +67,16 @@ struct LineEntryBoxes {
     void makeLinePanel(QWidget *parent);
     void makeLineEntryBoxes(QObject *owner);
     void makeLineEntryButtons(QObject *owner);
+    // The second detail box and both labels, the first captioned
+    // serialCaption; Tab and Enter walk the two detail boxes after the
+    // available box and before the quantity.
+    void makeDetailBoxes(const QString &serialCaption);
 
     // The first three rows of the panel on g: code, name, available, the
-    // stock marker and its text stockText; serial number, second detail
-    // detail2 and warranty (captioned warrantyCaption); quantity, unit,
-    // price and discount. The window adds its buttons and the pick list below.
-    void layOutLineBoxes(QGridLayout *g, QWidget *stockText, QWidget *detail2, const QString &warrantyCaption);
+    // stock marker and its text stockText; the two details and the warranty
+    // (captioned warrantyCaption); quantity, unit, price and discount. The
+    // window adds its buttons and the pick list below.
+    void layOutLineBoxes(QGridLayout *g, QWidget *stockText, const QString &warrantyCaption);
     // The row of line commands on page, captioned caption, the marker yellow.
     QWidget *makeLineCommands(QWidget *page, const QString &caption);
     template <class W> void connectLineCommands(W *w)

@@ -91,7 +91,6 @@ public:
     // The line commands and their marker are shared.
     // The line panel (the shared boxes and the detail labels are in
     // LineEntryBoxes; DBEdit17 is "หมายเลข / SN").
-    QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
     QLabel *stockLabel = nullptr;
     QLabel *productPicture = nullptr;
     QLabel *productPictureLabel = nullptr;

@@ -35,20 +35,14 @@ void Twork::buildLinePanel()
     makeLineEntryBoxes(this);
     auto *g = new QGridLayout(Panel8);
     Edit1->setReadOnly(true);
-    serialLabel = makeLabel(QStringLiteral("หมายเลข / SN"), QStringLiteral("serialLabel"), Panel8);
-    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
-    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
-    DBEdit18->setMaxLength(40);
     // Tab walks the panel's rows: the two detail boxes come before the quantity.
-    QWidget::setTabOrder(Edit1, DBEdit17);
-    QWidget::setTabOrder(DBEdit17, DBEdit18);
-    QWidget::setTabOrder(DBEdit18, Edit5);
+    makeDetailBoxes(QStringLiteral("หมายเลข / SN"));
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
     Button21 = makeButton(QStringLiteral("ห้องพัก"), QStringLiteral("Button21"), Panel8);
     Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
     makeLineEntryButtons(this);
 
-    layOutLineBoxes(g, stockLabel, DBEdit18, QStringLiteral("รับประกัน"));
+    layOutLineBoxes(g, stockLabel, QStringLiteral("รับประกัน"));
     g->addWidget(Button21, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
@@ -86,8 +80,6 @@ void Twork::buildLinePanel()
     connect(Button21, &QPushButton::clicked, this, &Twork::Button21Click);
     connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     Edit8->installEventFilter(this);
-    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
-    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
 }
 
 void Twork::openLinePanel()

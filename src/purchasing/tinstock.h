@@ -55,7 +55,6 @@ public:
     QSqlQueryModel *Table4 = nullptr;
     // The line commands and their mark are shared.
     QLabel *stockLabel = nullptr;     // the stock mark's text
-    QLineEdit *DBEdit18 = nullptr;    // second detail
     QString LineMode = QStringLiteral("normal");
 
     // Search page (shared with the document windows).

@@ -108,18 +108,12 @@ void Tinstock::buildLinePanel()
     makeLineEntryBoxes(this);
     Edit1->setReadOnly(true);
     DBEdit19->setReadOnly(true);
-    serialLabel = makeLabel(QStringLiteral("หมายเลข / SN : "), QStringLiteral("serialLabel"), Panel8);
-    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
-    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
-    DBEdit18->setMaxLength(40);
-    QWidget::setTabOrder(Edit1, DBEdit17);
-    QWidget::setTabOrder(DBEdit17, DBEdit18);
-    QWidget::setTabOrder(DBEdit18, Edit5);
+    makeDetailBoxes(QStringLiteral("หมายเลข / SN : "));
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
     makeLineEntryButtons(this);
 
     auto *g = new QGridLayout(Panel8);
-    layOutLineBoxes(g, stockLabel, DBEdit18, QStringLiteral("การรับประกัน"));
+    layOutLineBoxes(g, stockLabel, QStringLiteral("การรับประกัน"));
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
     g->addWidget(Panel19, 3, 3, 1, 3);
@@ -132,8 +126,6 @@ void Tinstock::buildLinePanel()
     connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     connect(Edit8, &QLineEdit::returnPressed, this, &Tinstock::Edit8KeyPress);
     Edit8->installEventFilter(this);
-    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
-    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
 }
 
 void Tinstock::buildSearchPage()
