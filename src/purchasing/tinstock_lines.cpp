@@ -80,6 +80,11 @@ void Tinstock::openLinePanel()
         DBEdit19->clear();
         if (!m_line.proNo.isEmpty() && readProduct(m_line.proNo))
             DBEdit19->setText(m_product.value(QStringLiteral("warn_term")).toString());
+        // A line of free text keeps its name editable.
+        if (m_line.proNo.isEmpty()) {
+            Edit8->setReadOnly(false);
+            paint(Edit8, Qt::white);
+        }
         m_onHand = m_line.cutStock != kUntracked ? PurchaseStore::OnHand(Database1, m_line.proNo) : 0;
     }
     showAvailable(m_onHand);
@@ -272,7 +277,7 @@ void Tinstock::Edit5KeyPress()
 
 void Tinstock::Button2Click()
 {
-    const bool freeText = m_product.isEmpty() && m_line.proNo.isEmpty() && !Edit8->isReadOnly();
+    const bool freeText = m_line.proNo.isEmpty() && !Edit8->isReadOnly();
     if (!lineChecksPass(false, m_line.cutStock, m_onHand, true, freeText))
         return;
     // A discount is a percent of the line.

@@ -97,6 +97,18 @@ TEST_F(TinstockLinesTest, AFreeTextLineAndThePostingByKind)
     EXPECT_EQ(lineValue("order1", "stk_post").toDouble(), 2.0);
     EXPECT_EQ(lineValue("order1", "warn_date").toString(), "15/01/2567");
 
+    // The free-text line changed.
+    editLine(w, 0);
+    EXPECT_FALSE(w->Edit8->isReadOnly());
+    w->Edit8->setText("ค่าแรงงาน");
+    w->Edit8Exit();
+    w->Edit10->setText("250");
+    w->Button2Click();
+    EXPECT_FALSE(w->Panel8->isVisibleTo(w));
+    EXPECT_EQ(lineValue("order1", "pro_name").toString(), "ค่าแรงงาน");
+    EXPECT_EQ(lineValue("order1", "price").toDouble(), 250.0);
+    EXPECT_EQ(lineValue("order1", "stk_post").toDouble(), 2.0);
+
     addLine(w, "P1", "3", "50");
     EXPECT_EQ(lineValue("order1", "stk_post", 1).toDouble(), 2.0);
     EXPECT_EQ(lineValue("order1", "tax_rate", 1).toDouble(), 7.0);
