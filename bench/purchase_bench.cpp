@@ -1,8 +1,9 @@
 // The purchase window's own figures over 1, 3 and 10 years of data (a posted
 // purchase of kind 3 every month): the on-hand figure of a product (its
-// posted lines alone) and a purchase line save with the header's totals,
-// each through the functions the window calls and beside them the same
-// statements through the sqlite3 C API on the same file.
+// posted lines alone), a new purchase line saved with the header's totals,
+// and a changed one, whose save tests the stock on hand; each through the
+// functions the window calls and beside them the same statements through
+// the sqlite3 C API on the same file.
 // Run: build with -DROOMVARN_BENCH=ON, then build/bench/purchase_bench.
 #include "bench_fixture.h"
 
@@ -146,6 +147,67 @@ void BM_PurchaseLineSave_CApi(benchmark::State &state)
     report(state, facts, db);
 }
 BENCHMARK(BM_PurchaseLineSave_CApi)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// --- a changed purchase line: the stock test inside the save
+
+void BM_PurchaseLineChange_Store(benchmark::State &state)
+{
+    const BenchFixture::Facts facts = folder(state);
+    Db db;
+    db.open(facts.dbFile);
+    DS::BillLine line = newLine(db);
+    line.autoId = PurchaseStore::saveLine(db, 3, line, kTypeVat).autoId;
+    for (auto _ : state) {
+        if (PurchaseStore::saveLine(db, 3, line, kTypeVat).outcome != DS::Outcome::Done)
+            state.SkipWithError("line not saved");
+    }
+    PurchaseStore::deleteLine(db, 3, line.invNo, line.autoId, kTypeVat);
+    report(state, facts, db);
+}
+BENCHMARK(BM_PurchaseLineChange_Store)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_PurchaseLineChange_CApi(benchmark::State &state)
+{
+    const BenchFixture::Facts facts = folder(state);
+    Db db;
+    db.open(facts.dbFile);
+    DS::BillLine l = newLine(db);
+    l.autoId = PurchaseStore::saveLine(db, 3, l, kTypeVat).autoId;
+    CApi c(facts.dbFile);
+    const QVariantMap params{
+        {":pro_no", l.proNo},         {":pro_name", l.proName},  {":attrib", l.attrib},      {":attrib2", l.attrib2},
+        {":pro_qty", l.qty},          {":pro_unit", l.unit},     {":unit_price", l.unitPrice}, {":warn_date", l.warnDate},
+        {":discount", l.discount},    {":v_status", kTypeVat},   {":price", 50.0},           {":tax_rate", l.taxRate},
+        {":tax", 0.0},                {":total", 50.0},          {":cut_stock", l.cutStock}, {":stk_post", l.stkPost},
+        {":key", l.autoId},
+    };
+    QStringList sets;
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (it.key() != QLatin1String(":key"))
+            sets << it.key().mid(1) + QStringLiteral(" = ") + it.key();
+    }
+    const QString update = QStringLiteral("UPDATE order1 SET %1 WHERE auto = :key").arg(sets.join(", "));
+    const QVariantMap own{{":auto", l.autoId}};
+    const QVariantMap document{{":no", l.invNo}};
+    for (auto _ : state) {
+        c.exec("BEGIN IMMEDIATE");
+        c.run(QStringLiteral("SELECT pro_no, pro_qty, cut_stock, stk_post FROM order1 WHERE auto = :auto"), own);
+        const double onHand = c.text(kOnHand, {{":pro_no", l.proNo}}).toDouble();
+        if (l.qty < l.qty - onHand)
+            state.SkipWithError("no stock");
+        c.run(QStringLiteral("SELECT inv_no FROM order1 WHERE auto = :auto"), own);
+        c.run(update, params);
+        c.run(QStringLiteral("SELECT cust_disc, earn FROM order0 WHERE inv_no = :no"), document);
+        c.run(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM order1 WHERE inv_no = :no ORDER BY pro_type, auto"),
+              document);
+        c.run(QStringLiteral("UPDATE order0 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no"),
+              {{":total", 100.0}, {":discount", 0.0}, {":tax", 0.0}, {":sum", 100.0}, {":no", l.invNo}});
+        c.exec("COMMIT");
+    }
+    PurchaseStore::deleteLine(db, 3, l.invNo, l.autoId, kTypeVat);
+    report(state, facts, db);
+}
+BENCHMARK(BM_PurchaseLineChange_CApi)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,9 +49,16 @@ struct LineEntryBoxes {
     QPushButton *Button11 = nullptr;      // "Refresh"
     QLabel *Panel19 = nullptr;            // saved notice
     QTimer *Timer2 = nullptr;
-    // The labels of the two detail boxes, which a window makes beside them.
+    // The second detail box and the labels of the two (makeDetailBoxes).
+    QLineEdit *DBEdit18 = nullptr;        // "รายละเอียด 2"
     QLabel *serialLabel = nullptr;        // serial number
     QLabel *detail2Label = nullptr;       // "รายละเอียด 2"
+    // The line commands above the lines grid, and the line mode marker.
+    QWidget *lineCommands = nullptr;
+    QFrame *Shape3 = nullptr;
+    QPushButton *BitBtn1 = nullptr;       // "เพิ่&ม"
+    QPushButton *BitBtn3 = nullptr;       // "แก้ไ&ข"
+    QPushButton *BitBtn2 = nullptr;       // "ลบ"
 
     // The panel, hidden, inside parent; then its boxes and its buttons under
     // their component names, in the order Tab walks them (a window puts its
@@ -59,6 +67,24 @@ struct LineEntryBoxes {
     void makeLinePanel(QWidget *parent);
     void makeLineEntryBoxes(QObject *owner);
     void makeLineEntryButtons(QObject *owner);
+    // The second detail box and both labels, the first captioned
+    // serialCaption; Tab and Enter walk the two detail boxes after the
+    // available box and before the quantity.
+    void makeDetailBoxes(const QString &serialCaption);
+
+    // The first three rows of the panel on g: code, name, available, the
+    // stock marker and its text stockText; the two details and the warranty
+    // (captioned warrantyCaption); quantity, unit, price and discount. The
+    // window adds its buttons and the pick list below.
+    void layOutLineBoxes(QGridLayout *g, QWidget *stockText, const QString &warrantyCaption);
+    // The row of line commands on page, captioned caption, the marker yellow.
+    QWidget *makeLineCommands(QWidget *page, const QString &caption);
+    template <class W> void connectLineCommands(W *w)
+    {
+        QObject::connect(BitBtn1, &QPushButton::clicked, w, &W::BitBtn1Click);
+        QObject::connect(BitBtn3, &QPushButton::clicked, w, &W::BitBtn3Click);
+        QObject::connect(BitBtn2, &QPushButton::clicked, w, &W::BitBtn2Click);
+    }
 
     // The handlers both windows have under the same names.
     template <class W> void connectLineEntry(W *w)

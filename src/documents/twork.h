@@ -88,14 +88,9 @@ public:
     QTableView *DBGrid5 = nullptr;            // under "รายการอุปกรณื"
     QTableView *DBGrid2 = nullptr;            // the line grid
     QSqlQueryModel *Table4 = nullptr;
-    QWidget *lineCommands = nullptr;
-    QPushButton *BitBtn1 = nullptr;   // "เพิ่&ม"
-    QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
-    QPushButton *BitBtn2 = nullptr;   // "ลบ"
-    QFrame *Shape3 = nullptr;         // line-mode marker
+    // The line commands and their marker are shared.
     // The line panel (the shared boxes and the detail labels are in
     // LineEntryBoxes; DBEdit17 is "หมายเลข / SN").
-    QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
     QLabel *stockLabel = nullptr;
     QLabel *productPicture = nullptr;
     QLabel *productPictureLabel = nullptr;

@@ -156,25 +156,10 @@ void Twork::buildMainPage()
     DBGrid5 = makeGrid(QStringLiteral("DBGrid5"), Table4, TabSheet1);
     v->addWidget(DBGrid5, 1);
 
-    lineCommands = new QWidget(TabSheet1);
-    lineCommands->setObjectName(QStringLiteral("lineCommands"));
-    auto *lc = new QHBoxLayout(lineCommands);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(makeLabel(QStringLiteral("รายการสินค้า/บริการ"), QString(), lineCommands));
-    Shape3 = makeShape(QStringLiteral("Shape3"), lineCommands);
-    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
-    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
-        lc->addWidget(w);
-    lc->addStretch();
-    v->addWidget(lineCommands);
+    v->addWidget(makeLineCommands(TabSheet1, QStringLiteral("รายการสินค้า/บริการ")));
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
-    paint(Shape3, Qt::yellow);
-    connect(BitBtn2, &QPushButton::clicked, this, &Twork::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &Twork::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Twork::BitBtn3Click);
+    connectLineCommands(this);
     buildLinePanel();
 
     v->addWidget(buildTotalsPanel(TabSheet1));

@@ -9,6 +9,19 @@ namespace PurchaseStore {
 using DocumentStore::BillHeader;
 using DocumentStore::Outcome;
 
+namespace {
+
+// The header's amounts from the lines stored when the save runs, which
+// another workstation's line save may have changed since the window worked
+// them out; OutOfRange when they fall outside Money.
+Outcome writeTotals(const Db &db, int kind, const QString &invNo, const QString &typeVat)
+{
+    DocumentTotals totals;
+    return DocumentStore::InTransaction::writeTotals(db, invNo, kind, typeVat, lineSetup(kind), totals);
+}
+
+} // namespace
+
 DocumentStore::SaveResult saveNewDocument(const Db &db, int kind, const QString &head, const BillHeader &header,
                                           const QString &typeVat, const QString &firstNumber)
 {
@@ -19,8 +32,9 @@ DocumentStore::SaveResult saveNewDocument(const Db &db, int kind, const QString 
     BillHeader row = header;
     row.invNo = result.number;
     row.invTime = DocumentStore::timeOfSave();
-    row.setTotals(totalsOf(db, kind, row.invNo, typeVat, row.custDisc));
     DocumentStore::InTransaction::insertHeader(db, PurchaseKinds::headerTable(kind), row, PurchaseKinds::notWrittenHeaderColumns());
+    if (const Outcome totalled = writeTotals(db, kind, row.invNo, typeVat); totalled != Outcome::Done)
+        return {totalled, {}};
     tx.commit();
     return result;
 }
@@ -31,10 +45,10 @@ Outcome saveDocument(const Db &db, int kind, const QString &invNo, const BillHea
     Transaction tx(db);
     BillHeader row = header;
     DocumentStore::InTransaction::settleCollectionState(db, table, invNo, row, DocumentStore::InTransaction::TermKeeps::SameTerm);
-    // Lines another workstation saved meanwhile count in the totals written.
-    row.setTotals(totalsOf(db, kind, invNo, typeVat, row.custDisc));
     if (DocumentStore::InTransaction::updateHeader(db, table, invNo, row, PurchaseKinds::changedColumns()) == 0)
         return Outcome::Missing;
+    if (const Outcome totalled = writeTotals(db, kind, invNo, typeVat); totalled != Outcome::Done)
+        return totalled;
     tx.commit();
     return Outcome::Done;
 }

@@ -18,14 +18,15 @@ namespace PurchaseStore {
 // the counter inside the transaction and written back (firstNumber: the six
 // digits typed for a kind whose counter lacks head), with the time of the
 // save and the totals of its lines under typeVat (none yet: its header
-// discount alone).
+// discount alone; OutOfRange, nothing written, for one Money does not hold).
 DocumentStore::SaveResult saveNewDocument(const Db &db, int kind, const QString &head, const DocumentStore::BillHeader &header,
                                           const QString &typeVat, const QString &firstNumber = {});
 
 // Stores a changed header under invNo: the changed columns
-// (PurchaseKinds::changedColumns) with the totals of the lines stored now;
-// the collection state stays as stored while the term does. The counters
-// row is left alone. Missing when the document is gone.
+// (PurchaseKinds::changedColumns) with the totals of the lines stored now
+// (OutOfRange, nothing written, outside Money); the collection state stays
+// as stored while the term does. The counters row is left alone. Missing
+// when the document is gone.
 DocumentStore::Outcome saveDocument(const Db &db, int kind, const QString &invNo, const DocumentStore::BillHeader &header,
                                     const QString &typeVat);
 

@@ -283,7 +283,7 @@ void Tinstock::Button88Click()
     if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
                           [this] { showMainPage(); }, ComboBox1))
         return;
-    if (!IsNumberText(DBEdit6->text())) {
+    if (!IsAmountText(DBEdit6->text())) {
         DBEdit6->setFocus();
         return;
     }

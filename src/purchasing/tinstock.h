@@ -53,13 +53,8 @@ public:
     // Lines.
     QTableView *DBGrid2 = nullptr;
     QSqlQueryModel *Table4 = nullptr;
-    QWidget *lineCommands = nullptr;
-    QPushButton *BitBtn1 = nullptr;   // "เพิ่ม"
-    QPushButton *BitBtn3 = nullptr;   // "แก้ไข"
-    QPushButton *BitBtn2 = nullptr;   // "ลบ"
-    QFrame *Shape3 = nullptr;         // line mode mark
+    // The line commands and their mark are shared.
     QLabel *stockLabel = nullptr;     // the stock mark's text
-    QLineEdit *DBEdit18 = nullptr;    // second detail
     QString LineMode = QStringLiteral("normal");
 
     // Search page (shared with the document windows).

@@ -83,6 +83,7 @@ void Tinstock::ShowDocument()
         m_header = DocumentStore::BillHeader{};
     }
     m_hasDoc = found;
+    setStoredText(numberBox, m_header.invNo);
     openLines(m_header.invNo);
 
     // The partner's particulars as the register has them now; the term and

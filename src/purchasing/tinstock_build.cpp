@@ -1,6 +1,7 @@
 #include "purchasing/tinstock.h"
 
 #include "documents/tmobile_parts.h"
+#include "platform/amount_delegate.h"
 #include "registers/navigator.h"
 
 #include <QGridLayout>
@@ -86,26 +87,15 @@ void Tinstock::buildMainPage()
     body->addWidget(businessPicture, 0, Qt::AlignTop);
     v->addLayout(body);
 
-    lineCommands = new QWidget(TabSheet1);
-    lineCommands->setObjectName(QStringLiteral("lineCommands"));
-    auto *lc = new QHBoxLayout(lineCommands);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(makeLabel(QStringLiteral("รายการสินค้า"), QString(), lineCommands));
-    Shape3 = makeMark(QStringLiteral("Shape3"), lineCommands);
-    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
-    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
-        lc->addWidget(w);
-    lc->addStretch();
-    v->addWidget(lineCommands);
+    v->addWidget(makeLineCommands(TabSheet1, QStringLiteral("รายการสินค้า")));
     Table4 = new QSqlQueryModel(this);
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
+    // The unit price and the line's amount.
+    auto *amounts = new AmountDelegate(DBGrid2);
+    DBGrid2->setItemDelegateForColumn(5, amounts);
+    DBGrid2->setItemDelegateForColumn(7, amounts);
     v->addWidget(DBGrid2, 1);
-    paint(Shape3, Qt::yellow);
-    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
+    connectLineCommands(this);
     buildLinePanel();
     v->addWidget(buildTotalsPanel(TabSheet1));
     connectHeaderBoxes(this);
@@ -118,38 +108,12 @@ void Tinstock::buildLinePanel()
     makeLineEntryBoxes(this);
     Edit1->setReadOnly(true);
     DBEdit19->setReadOnly(true);
-    serialLabel = makeLabel(QStringLiteral("หมายเลข / SN : "), QStringLiteral("serialLabel"), Panel8);
-    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
-    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
-    DBEdit18->setMaxLength(40);
-    QWidget::setTabOrder(Edit1, DBEdit17);
-    QWidget::setTabOrder(DBEdit17, DBEdit18);
-    QWidget::setTabOrder(DBEdit18, Edit5);
+    makeDetailBoxes(QStringLiteral("หมายเลข / SN : "));
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
     makeLineEntryButtons(this);
 
     auto *g = new QGridLayout(Panel8);
-    g->addWidget(codeLabel, 0, 0);
-    g->addWidget(MaskEdit1, 0, 1);
-    g->addWidget(Edit8, 0, 2, 1, 3);
-    g->addWidget(Label15, 0, 5);
-    g->addWidget(Edit1, 0, 6);
-    g->addWidget(Shape4, 0, 7);
-    g->addWidget(stockLabel, 0, 8);
-    g->addWidget(serialLabel, 1, 0);
-    g->addWidget(DBEdit17, 1, 1, 1, 2);
-    g->addWidget(detail2Label, 1, 3);
-    g->addWidget(DBEdit18, 1, 4, 1, 2);
-    g->addWidget(makeLabel(QStringLiteral("การรับประกัน"), QStringLiteral("warrantyLabel"), Panel8), 1, 6);
-    g->addWidget(DBEdit19, 1, 7);
-    g->addWidget(qtyLabel, 2, 0);
-    g->addWidget(Edit5, 2, 1);
-    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
-    g->addWidget(Edit7, 2, 3);
-    g->addWidget(priceLabel, 2, 4);
-    g->addWidget(Edit10, 2, 5);
-    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
-    g->addWidget(Edit6, 2, 7);
+    layOutLineBoxes(g, stockLabel, QStringLiteral("การรับประกัน"));
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
     g->addWidget(Panel19, 3, 3, 1, 3);
@@ -162,8 +126,6 @@ void Tinstock::buildLinePanel()
     connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     connect(Edit8, &QLineEdit::returnPressed, this, &Tinstock::Edit8KeyPress);
     Edit8->installEventFilter(this);
-    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
-    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
 }
 
 void Tinstock::buildSearchPage()

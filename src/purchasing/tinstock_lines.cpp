@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
+#include "platform/scrolled_page.h"
 #include "purchasing/purchase_kinds.h"
 #include "purchasing/purchase_store.h"
 #include "registers/register_boxes.h"
@@ -37,6 +38,7 @@ void Tinstock::openLinePanel()
 {
     showLineCaptions(m_kind);
     Panel8->show();
+    scrollIntoView(Panel8);
     ToolBar1->setEnabled(false);
     lineCommands->setEnabled(false);
     Button2->setEnabled(true);
@@ -78,6 +80,11 @@ void Tinstock::openLinePanel()
         DBEdit19->clear();
         if (!m_line.proNo.isEmpty() && readProduct(m_line.proNo))
             DBEdit19->setText(m_product.value(QStringLiteral("warn_term")).toString());
+        // A line of free text keeps its name editable.
+        if (m_line.proNo.isEmpty()) {
+            Edit8->setReadOnly(false);
+            paint(Edit8, Qt::white);
+        }
         m_onHand = m_line.cutStock != kUntracked ? PurchaseStore::OnHand(Database1, m_line.proNo) : 0;
     }
     showAvailable(m_onHand);
@@ -128,12 +135,12 @@ void Tinstock::BitBtn2Click()
         return;
     const int lines = m_hasDoc ? Table4->rowCount() : 0;
     const qint64 autoId = lines > 0 ? Table4->record(selectedRow(DBGrid2, lines)).value(QStringLiteral("auto")).toLongLong() : 0;
+    if (!mayWriteNow()) {
+        prompts().info(kSaveRefused);
+        return;
+    }
     DocumentStore::LineResult r;
-    const auto remove = [&] {
-        if (!mayWriteNow())
-            return DocumentStore::LineResult{DocumentStore::Outcome::Missing, {}, 0};
-        return PurchaseStore::deleteLine(Database1, m_kind, m_header.invNo, autoId, m_typeVat);
-    };
+    const auto remove = [&] { return PurchaseStore::deleteLine(Database1, m_kind, m_header.invNo, autoId, m_typeVat); };
     if (!lineDeleted(lines, remove, r))
         return;
     if (r.outcome == DocumentStore::Outcome::Done)
@@ -270,19 +277,24 @@ void Tinstock::Edit5KeyPress()
 
 void Tinstock::Button2Click()
 {
-    const bool freeText = m_product.isEmpty() && m_line.proNo.isEmpty() && !Edit8->isReadOnly();
+    const bool freeText = m_line.proNo.isEmpty() && !Edit8->isReadOnly();
     if (!lineChecksPass(false, m_line.cutStock, m_onHand, true, freeText))
         return;
     // A discount is a percent of the line.
     const double discount = Edit6->text().trimmed().toDouble();
     if (discount < 0 || discount > 100) {
-        prompts().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        ShowNumberRefused();
         Edit6->setFocus();
         return;
     }
     // A code that found no product leaves a new line without one.
     if (LineMode == kAdd && m_line.proNo.isEmpty() && !freeText)
         return;
+    // A window left open under another login writes nothing.
+    if (!mayWriteNow() || (LineMode == kEdit && !MayChangeDocs())) {
+        prompts().info(kSaveRefused);
+        return;
+    }
     if (!saveLine())
         return;
     openLines(m_header.invNo);
@@ -308,14 +320,7 @@ bool Tinstock::saveLine()
     }
     PurchaseKinds::applyLineValues(l, m_kind, m_typeVat, m_product.value(QStringLiteral("tax_rate")).toDouble());
     DocumentStore::LineResult r;
-    const bool changing = LineMode == kEdit;
-    const auto save = [&] {
-        // A window left open under another login writes nothing.
-        if (!mayWriteNow() || (changing && !MayChangeDocs()))
-            return DocumentStore::LineResult{DocumentStore::Outcome::Missing, {}, 0};
-        return PurchaseStore::saveLine(Database1, m_kind, l, m_typeVat);
-    };
-    if (!lineSaved(save, r))
+    if (!lineSaved([&] { return PurchaseStore::saveLine(Database1, m_kind, l, m_typeVat); }, r))
         return false;
     m_header.setTotals(r.totals);
     return true;

@@ -2,6 +2,9 @@
 
 #include "platform/password_hash.h"
 
+#include <QApplication>
+#include <QStyledItemDelegate>
+
 namespace {
 
 const QString kLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
@@ -55,6 +58,9 @@ TEST_F(TinstockLinesTest, TotalsOfTheLinesUnderBothVatPricings)
         EXPECT_EQ(w->kind(), 4);
         addLine(w, "P1", "10", "100");
         EXPECT_EQ(w->Label55->text(), c.total);
+        const QModelIndex price = w->Table4->index(0, 7);
+        EXPECT_EQ(static_cast<QStyledItemDelegate *>(w->DBGrid2->itemDelegateForIndex(price))->displayText(price.data(), QLocale()),
+                  "1,000.00");
         EXPECT_EQ(w->Label16->text(), c.tax);
         EXPECT_EQ(w->Panel3->text(), c.due);
         EXPECT_TRUE(w->Label16->isVisibleTo(w));
@@ -90,6 +96,18 @@ TEST_F(TinstockLinesTest, AFreeTextLineAndThePostingByKind)
     EXPECT_EQ(lineValue("order1", "tax_rate").toDouble(), 7.0);
     EXPECT_EQ(lineValue("order1", "stk_post").toDouble(), 2.0);
     EXPECT_EQ(lineValue("order1", "warn_date").toString(), "15/01/2567");
+
+    // The free-text line changed.
+    editLine(w, 0);
+    EXPECT_FALSE(w->Edit8->isReadOnly());
+    w->Edit8->setText("ค่าแรงงาน");
+    w->Edit8Exit();
+    w->Edit10->setText("250");
+    w->Button2Click();
+    EXPECT_FALSE(w->Panel8->isVisibleTo(w));
+    EXPECT_EQ(lineValue("order1", "pro_name").toString(), "ค่าแรงงาน");
+    EXPECT_EQ(lineValue("order1", "price").toDouble(), 250.0);
+    EXPECT_EQ(lineValue("order1", "stk_post").toDouble(), 2.0);
 
     addLine(w, "P1", "3", "50");
     EXPECT_EQ(lineValue("order1", "stk_post", 1).toDouble(), 2.0);
@@ -159,6 +177,16 @@ TEST_F(TinstockLinesTest, TheOnHandFigureCountsPostedLinesAloneAndTheQuantityChe
         EXPECT_EQ(w->Panel8->isVisibleTo(w), !c.passes);
     }
     EXPECT_EQ(lineValue("order1", "pro_qty", 1).toDouble(), 7.0);
+}
+
+TEST_F(TinstockLinesTest, TheOpenedLinePanelIsInViewOnALaptopScreen)
+{
+    Tinstock *w = openWithDocument();
+    ASSERT_NE(w, nullptr);
+    DocumentTestParts::showOnLaptopScreen(w);
+    w->BitBtn1Click();
+    QApplication::processEvents();
+    DocumentTestParts::expectLinePanelReachable(w->Panel8, w->Button2);
 }
 
 TEST_F(TinstockLinesTest, CaptionsSearchByNameAndRefusedDiscounts)
@@ -259,7 +287,13 @@ TEST_F(TinstockLinesTest, TheUnlockForLevelsTwoFourAndNoneAndAChangedLogin)
     w->Button17Click();
     addLine(w, "P3", "1", "10");
     EXPECT_EQ(rowCount("order1"), 1);
-    EXPECT_EQ(prompts.lastText(), kLocked);
+    EXPECT_EQ(prompts.lastText(), "ไม่สามารถบันทึกข้อมูลได้...");
+    EXPECT_TRUE(w->Panel8->isVisibleTo(w)) << "the line stays as typed";
+    w->Button1Click();
+    prompts.clear();
+    w->BitBtn2Click();
+    EXPECT_TRUE(w->Panel20->isVisibleTo(w)) << "level 5 deletes no line";
+    EXPECT_EQ(rowCount("order1"), 1);
 }
 
 TEST_F(TinstockLinesTest, KindOneWritesTheSalesTablesWithItsLevelPrice)

@@ -3,6 +3,8 @@
 #include "registers/tref_supply_sql.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QComboBox>
 #include <QTest>
 #include <QMdiSubWindow>
@@ -65,6 +67,31 @@ TEST_F(TinstockTest, OpensByKindInBothVatSystemsAndExistsOnce)
         closeAllWindows();
         EXPECT_FALSE(App.InstockIsOpen);
     }
+}
+
+TEST_F(TinstockTest, TheBusinessPictureAndAnEmptyList)
+{
+    {
+        Tinstock *w = openPurchases();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->businessPicture->pixmap().isNull()) << "no business.jpg: an empty box";
+        EXPECT_EQ(w->billCount(), 0);
+        EXPECT_TRUE(w->numberBox->text().isEmpty());
+        EXPECT_FALSE(w->SpeedButton4->isEnabled());
+        EXPECT_EQ(w->ComboBox1->currentText(), "");
+        w->SpeedButton2Click();
+        closeAllWindows();
+    }
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPG"));
+    writeDataFile("Business.JPG", jpeg);
+    Tinstock *w = openPurchases();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->businessPicture->pixmap().size(), QSize(8, 6));
 }
 
 TEST_F(TinstockTest, TheFirstPurchaseAsksForItsFirstNumber)
@@ -140,9 +167,12 @@ TEST_F(TinstockTest, AChangedPrefixAsksForTheFirstNumberAgain)
     setSettings({{"PREFIX3", "PX02"}});
     Tinstock *w = openPurchases();
     ASSERT_NE(w, nullptr);
-    prompts.answerInput("000500");
+    prompts.answerInput("000001");   // the box's default taken
     newDocument(w);
-    EXPECT_EQ(w->numberBox->text(), "PX023000500");
+    EXPECT_EQ(w->numberBox->text(), "PX023000001");
+    newDocument(w);
+    EXPECT_EQ(w->numberBox->text(), "PX023000002");
+    EXPECT_EQ(counter(), "PX023000002");
     EXPECT_EQ(prompts.pendingAnswers(), 0);
 }
 
@@ -169,7 +199,8 @@ TEST_F(TinstockTest, AFailedSaveChangesNothingAndKeepsTheEntry)
     other->exec("INSERT INTO order0 (inv_no, inv_type, cust_name) VALUES ('PO013000002', '3', 'other')");
     prompts.clear();
     w->Button88Click();
-    EXPECT_EQ(prompts.texts(), QStringList{kLocked});
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(kRefused + "\n")) << "with the engine's cause";
     EXPECT_EQ(counter(), "PO013000001");
     EXPECT_EQ(rowCount("order0"), 1);
     EXPECT_EQ(w->DocMode, "add");
@@ -309,6 +340,33 @@ TEST_F(TinstockTest, ThePartnerByCodeOnTheSearchPageAndFromTheRegister)
     p = PartnerRecord::fromRow(q.record());
     EXPECT_EQ(w->ComboBox1->currentText(), p.credit);
     EXPECT_EQ(w->dueDateBox->text(), DocumentTestParts::due("15/01/2567", p.credit.toUtf8().constData()));
+}
+
+// A window left open while another login took over writes under that login's rights.
+TEST_F(TinstockTest, WritesFollowTheCurrentLogin)
+{
+    Tinstock *w = openPurchases("mmorder");
+    ASSERT_NE(w, nullptr);
+    w->SpeedButton1Click();
+    enterPartner(w, "S0001");
+    w->salesBox->setEditText("สมศรี");
+    App.UserLevel = 4;   // may buy, may not order
+    prompts.clear();
+    w->Button88Click();
+    EXPECT_EQ(prompts.texts(), QStringList{kRefused});
+    EXPECT_EQ(rowCount("tmpord"), 0);
+    EXPECT_EQ(w->DocMode, "add");
+    App.UserLevel = 3;
+    prompts.cancelInput();
+    w->Button88Click();
+    EXPECT_EQ(rowCount("tmpord"), 1);
+
+    // Header edit and delete: levels 1 to 3.
+    App.UserLevel = 4;
+    w->SpeedButton4Click();
+    EXPECT_EQ(w->DocMode, "normal");
+    w->SpeedButton3Click();
+    EXPECT_EQ(rowCount("tmpord"), 1);
 }
 
 // Enter walks the header: date, term (which works the due date out and
