@@ -393,6 +393,27 @@ TEST_F(TR_BillTest, TheReportPrintsTheListedGroups)
     EXPECT_EQ(sink.model(1).textOf("sum"), QStringLiteral("0.50"));
 }
 
+TEST_F(TR_BillTest, TheReportNumbersItsPagesAndTotalsOnTheLast)
+{
+    for (int n = 1; n <= 60; ++n)
+        purchase(QStringLiteral("PO013%1").arg(n, 6, 10, QLatin1Char('0')), QStringLiteral("S%1").arg(n, 4, 10, QLatin1Char('0')),
+                 "20/07/2550", 10);
+    TR_Bill *w = openFromMenu();
+    clickButton(w, QStringLiteral("ประมวลผล"));
+    clickButton(w, QStringLiteral("รายงานรับวางบิล / จ่ายเงิน"));
+    ASSERT_EQ(sink.jobCount(), 1);
+    const report::PageModel &m = sink.model(0);
+    ASSERT_GE(m.pageCount(), 2);
+    for (int page = 0; page < m.pageCount(); ++page) {
+        EXPECT_EQ(m.textOf("page", page), QString::number(page + 1));
+        EXPECT_EQ(m.textOf("title", page), QStringLiteral("รายงานรับ วางบิล"));
+    }
+    EXPECT_EQ(m.findAll(QStringLiteral("count")).size(), 60);
+    EXPECT_EQ(m.findAll(QStringLiteral("count")).last()->text, QStringLiteral("60"));
+    EXPECT_EQ(m.findAll(QStringLiteral("sum")).size(), 1);
+    EXPECT_EQ(m.textOf("sum", m.pageCount() - 1), QStringLiteral("600.00"));
+}
+
 TEST_F(TR_BillTest, AnEmptyListReportsTheProcessedPeriod)
 {
     TR_Bill *w = openFromMenu();
