@@ -28,6 +28,8 @@ public:
             return QColor(Qt::red);
         if (role == Qt::DisplayRole && column == QLatin1String("price"))
             return amountText(QSqlQueryModel::data(index, role).toDouble());
+        if (role == Qt::TextAlignmentRole && column == QLatin1String("price"))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         return QSqlQueryModel::data(index, role);
     }
 };

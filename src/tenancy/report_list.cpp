@@ -62,6 +62,8 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
         return m_show.contains(index.column()) ? QVariant(shown(index.column(), value)) : value;
     if (role == Qt::EditRole)
         return value;
+    if (role == Qt::TextAlignmentRole && m_show.value(index.column(), Show::StoredDate) == Show::Amount)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
