@@ -288,6 +288,7 @@ private:
 
     QString m_shownRoom;        // the room of the bill shown
     QString m_fgBook;
+    QString m_placeholderWarnedFor;   // the room last warned of a missing temp.jpg
     double m_roomTax = 0;
     QVariantMap m_checkedContract;   // the contract of the last booking check
 

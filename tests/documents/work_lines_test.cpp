@@ -3,6 +3,8 @@
 #include "documents/document_test_parts.h"
 #include "documents/work_store.h"
 
+#include <QFile>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -378,6 +380,7 @@ TEST_F(WorkLinesTest, TheProductPictureIsFoundCaseBlindElseTempJpgWithItsLabel)
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(dataFolder() + "picture/p10.JPG", "JPG"));
+    ASSERT_TRUE(QFile::remove(dataFolder() + "picture/temp.jpg")) << "a new folder has its placeholder";
     exec("INSERT INTO product (PRO_NO, PRO_NAME, CUT_STOCK) VALUES ('../P10', 'x', '1')");
     Twork *w = openWork("1");
     ASSERT_NE(w, nullptr);
