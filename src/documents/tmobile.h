@@ -96,6 +96,8 @@ public:
     QGroupBox *RadioGroup5 = nullptr;     // line kind
     QButtonGroup *lineKindChoice = nullptr;
     QLabel *detailLabel = nullptr;
+    QLabel *lineLogo1 = nullptr;          // "logo.bmp" of the data folder, at both ends of the panel's buttons
+    QLabel *lineLogo2 = nullptr;
     QTabWidget *linePages = nullptr;
     QWidget *tab_room = nullptr;
     QWidget *tab_pub = nullptr;
