@@ -3,6 +3,7 @@
 #include "documents/document_test_parts.h"
 #include "documents/work_store.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -634,3 +635,21 @@ TEST_F(WorkLinesTest, ADeviceLineTurnedIntoItsProductGetsNoStockBackItNeverTook)
     EXPECT_EQ(WorkStore::saveLine(db, 1, asProduct, "0").outcome, DS::Outcome::Done);
     EXPECT_EQ(StockOnHand(db, "P10"), 0.0);
 }
+
+namespace {
+
+TEST_F(WorkLinesTest, TheProductBoxShowsHowTheLinePosts)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w->window());
+    EXPECT_TRUE(w->postingLabel->text().isEmpty()) << "nothing before the product box is entered";
+    w->BitBtn1->click();
+    ASSERT_EQ(QApplication::focusWidget(), w->MaskEdit1);
+    EXPECT_EQ(w->PostingMode, QStringLiteral("1"));
+    EXPECT_EQ(w->postingLabel->text(), QStringLiteral(" ปรับ Stock สินค้า"));
+    EXPECT_EQ(w->postingMarker->palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(w->postingLabel->parentWidget(), w->Panel8) << "on the line panel";
+}
+
+}  // namespace
