@@ -47,6 +47,15 @@ QStringList lineTable(const QString &table)
     };
 }
 
+// The report windows read a period's documents by the date as yyyymmdd,
+// spelled as their statements spell it; the number beside it gives the
+// document kind and the lines without reading the header row.
+QString dateKeyIndex(const QString &table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_date_key ON %1 ((%2), inv_no)")
+        .arg(table, QLatin1String(kInvDateSortableSql));
+}
+
 } // namespace
 
 QStringList schemaDocuments()
@@ -67,7 +76,9 @@ QStringList schemaDocuments()
     // began, in whatever date or date-time form time_begin holds.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_stay_start ON invoice (date(time_begin))");
+    s << dateKeyIndex(QStringLiteral("invoice"));
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
+    s << dateKeyIndex(QStringLiteral("order0"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
     s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
     return s;

@@ -5,8 +5,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-namespace {
-bool isNumber(const QVariant &v)
+bool isStoredNumber(const QVariant &v)
 {
     switch (v.typeId()) {
     case QMetaType::Int:
@@ -20,14 +19,13 @@ bool isNumber(const QVariant &v)
         return false;
     }
 }
-}  // namespace
 
 ListCellDelegate::Shown ListCellDelegate::shown(const QModelIndex &index) const
 {
     const QVariant value = index.data(Qt::DisplayRole);
     const QVariant aligned = index.data(Qt::TextAlignmentRole);
     Shown s{value.toString(), aligned.isValid() ? Qt::Alignment(aligned.toInt()) : Qt::AlignLeft | Qt::AlignVCenter};
-    if (isNumber(value)) {
+    if (isStoredNumber(value)) {
         s.text = report::formatNumber(value.toDouble(), m_masks.value(index.column()));
         s.alignment = Qt::AlignRight | Qt::AlignVCenter;
     }
@@ -37,7 +35,7 @@ ListCellDelegate::Shown ListCellDelegate::shown(const QModelIndex &index) const
 void ListCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (!isNumber(index.data(Qt::DisplayRole)))
+    if (!isStoredNumber(index.data(Qt::DisplayRole)))
         return;
     const Shown s = shown(index);
     option->text = s.text;

@@ -5,6 +5,9 @@
 
 class QAbstractItemModel;
 
+// A value the database stored as a number (not a text of digits).
+bool isStoredNumber(const QVariant &v);
+
 // How the list grids show a cell: a number right-aligned, through the
 // display format of its column when it has one (a number mask, see
 // report::formatNumber), else as its plain stored text; any other value as

@@ -1,10 +1,11 @@
 #include "registers/tmove_part.h"
 
 #include "common/app_state.h"
+#include "platform/db_failure.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "registers/navigator.h"
 #include "registers/product_import.h"
-#include "platform/list_grid.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -83,7 +84,7 @@ void Tmove_part::readFoodList(bool loud)
     QSqlQuery q(Database2.handle());
     if (!q.exec(QStringLiteral(" select * from m_food ") + QStringLiteral(" order by accessory_no "))) {
         if (loud)
-            prompts().warning(QStringLiteral("อ่านตาราง m_food ไม่ได้: %1").arg(q.lastError().text()));
+            prompts().warning(ProductImport::readFailure(DbFailure::code(q.lastError()), DbFailure::engineText(q.lastError())));
         return;
     }
     m_food->setQuery(std::move(q));
