@@ -728,3 +728,23 @@ TEST(ReportJobs, LivePreviewOpensAtThePagesWidth)
     runDeferredDeletes();
     EXPECT_TRUE(job->isReleased());
 }
+
+TEST(ReportOutput, ThePrinterAndAPdfCarryTheJobsTitle)
+{
+    PageModel m;
+    m.jobName = QStringLiteral(" ใบเสร็จรับเงิน/ใบกำกับภาษี SRVV2000001");
+    m.pages.push_back(Page{});
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, m);
+    EXPECT_EQ(printer.docName(), QStringLiteral("ใบเสร็จรับเงิน-ใบกำกับภาษี SRVV2000001"))
+        << "no blank in front, no folder in the suggested file name";
+    EXPECT_EQ(printer.docName() + QStringLiteral(".pdf"), m.pdfFileName());
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("titled.pdf");
+    ASSERT_TRUE(writePdf(m, pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี SRVV2000001")));
+}
