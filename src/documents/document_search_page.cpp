@@ -1,5 +1,6 @@
 #include "documents/document_search_page.h"
 
+#include "common/document_numbers.h"
 #include "documents/tmobile_parts.h"
 #include "platform/db.h"
 #include "platform/model_search.h"
@@ -62,10 +63,10 @@ void DocumentSearchPage::refresh(const Db &db, const QString &table, const QStri
     const int f = field();
     QSqlQuery q(db.handle());
     q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, accessory_no FROM %1"
-                             " WHERE substr(inv_no, 1, 5) = :head AND %2%3 ORDER BY %4")
+                             " WHERE %5 AND %2%3 ORDER BY %4")
                   .arg(table, QLatin1String(kAccount[account]), condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
-                       QLatin1String(kOrder[f])));
-    q.bindValue(QStringLiteral(":head"), head);
+                       QLatin1String(kOrder[f]), DocumentNumbers::headCondition()));
+    DocumentNumbers::bindHead(q, head);
     if (!q.exec()) {
         prompts().error(q.lastError().text());
         return;

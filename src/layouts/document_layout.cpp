@@ -14,7 +14,9 @@ void DocumentLayout::beforeGeneration()
 {
     m_accessoryName = App.AccessoryName;
     m_printCopy = App.PrintCopy;
-    {
+    if (const Db *shared = DocumentReadConnection::current(App.DbFileName)) {
+        m_data = DocumentData::load(*shared, tables(), m_request.docNo);
+    } else {
         Db db;
         QString error;
         if (!db.openReadOnly(App.DbFileName, &error))
@@ -58,4 +60,27 @@ void DocumentLayout::setLetterPage(int copies)
     page.margins = QMarginsF(m_data.settings.number(QStringLiteral("PRN_LEFT")), top, 5.08, 12.5 - top);
     page.copies = copies;
     setPage(page);
+}
+
+namespace {
+DocumentReadConnection *living = nullptr;
+}
+
+DocumentReadConnection::DocumentReadConnection() : m_outer(living)
+{
+    auto db = std::make_unique<Db>();
+    // A file that will not open is left to each layout, which shows why.
+    if (db->openReadOnly(App.DbFileName))
+        m_db = std::move(db);
+    living = this;
+}
+
+DocumentReadConnection::~DocumentReadConnection() { living = m_outer; }
+
+const Db *DocumentReadConnection::current(const QString &fileName)
+{
+    for (const DocumentReadConnection *c = living; c; c = c->m_outer)
+        if (c->m_db && c->m_db->fileName() == fileName)
+            return c->m_db.get();
+    return nullptr;
 }
