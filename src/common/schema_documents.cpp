@@ -67,6 +67,9 @@ QStringList schemaDocuments()
     // began, in whatever date or date-time form time_begin holds.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_stay_start ON invoice (date(time_begin))");
+    // A bill's lines of one kind (its room line) found in the index alone,
+    // the line's auto riding along as its rowid.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice1_kind ON invoice1 (inv_no, pro_type)");
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
     s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
