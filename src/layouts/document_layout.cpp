@@ -14,8 +14,8 @@ void DocumentLayout::beforeGeneration()
 {
     m_accessoryName = App.AccessoryName;
     m_printCopy = App.PrintCopy;
-    if (const Db *shared = DocumentReadConnection::current(App.DbFileName)) {
-        m_data = DocumentData::load(*shared, tables(), m_request.docNo);
+    if (const DocumentReadConnection *run = DocumentReadConnection::current(App.DbFileName)) {
+        m_data = DocumentData::load(run->db(), tables(), m_request.docNo, run->settings());
     } else {
         Db db;
         QString error;
@@ -69,18 +69,24 @@ DocumentReadConnection *living = nullptr;
 DocumentReadConnection::DocumentReadConnection() : m_outer(living)
 {
     auto db = std::make_unique<Db>();
-    // A file that will not open is left to each layout, which shows why.
-    if (db->openReadOnly(App.DbFileName))
-        m_db = std::move(db);
+    // A file that will not open, or whose settings cannot be read, is left
+    // to each layout, which shows why.
+    try {
+        if (db->openReadOnly(App.DbFileName)) {
+            m_settings = SystemSettings::read(*db);
+            m_db = std::move(db);
+        }
+    } catch (const DbError &) {
+    }
     living = this;
 }
 
 DocumentReadConnection::~DocumentReadConnection() { living = m_outer; }
 
-const Db *DocumentReadConnection::current(const QString &fileName)
+const DocumentReadConnection *DocumentReadConnection::current(const QString &fileName)
 {
     for (const DocumentReadConnection *c = living; c; c = c->m_outer)
         if (c->m_db && c->m_db->fileName() == fileName)
-            return c->m_db.get();
+            return c;
     return nullptr;
 }

@@ -54,9 +54,10 @@ private:
 };
 
 // While one lives, the document layouts read over its one read-only
-// connection to the database file instead of each opening its own: a run
-// that prints many documents opens the file once. The connection holds no
-// lock between the layouts' reads.
+// connection to the database file instead of each opening its own, and take
+// the settings row it read once: a run that prints many documents opens the
+// file once and reads its settings once. The connection holds no lock
+// between the layouts' reads.
 class DocumentReadConnection {
 public:
     DocumentReadConnection();
@@ -64,10 +65,13 @@ public:
     DocumentReadConnection(const DocumentReadConnection &) = delete;
     DocumentReadConnection &operator=(const DocumentReadConnection &) = delete;
 
-    // The open connection of the living one, on fileName; nullptr otherwise.
-    static const Db *current(const QString &fileName);
+    // The living one open on fileName; nullptr when there is none.
+    static const DocumentReadConnection *current(const QString &fileName);
+    const Db &db() const { return *m_db; }
+    const SystemSettings &settings() const { return m_settings; }
 
 private:
     std::unique_ptr<Db> m_db;
+    SystemSettings m_settings;
     DocumentReadConnection *m_outer = nullptr;
 };
