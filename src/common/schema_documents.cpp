@@ -70,6 +70,12 @@ QStringList schemaDocuments()
     // A bill's lines of one kind (its room line) found in the index alone,
     // the line's auto riding along as its rowid.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice1_kind ON invoice1 (inv_no, pro_type)");
+    // The document search page's list of one head, read from an index alone:
+    // by account state, and of every state.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_search_account ON invoice"
+                        " (fg_clear, inv_no, inv_date, cust_name, accessory_no)");
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_search ON invoice"
+                        " (inv_no, fg_clear, inv_date, cust_name, accessory_no)");
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
     s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));

@@ -3,6 +3,7 @@
 // the statements that compared the first five characters.
 #include "mobile_fixture.h"
 
+#include "common/document_numbers.h"
 #include "platform/db_rows.h"
 #include "registers/navigator.h"
 
@@ -87,6 +88,22 @@ TEST_F(SearchByHeadTest, TheSearchPageListsWhatTheFirstFiveCharactersChose)
         }
     }
     EXPECT_EQ(listed, 4 * (2 + 2 + 5));
+}
+
+TEST_F(SearchByHeadTest, TheSearchListIsReadFromAnIndexAlone)
+{
+    for (const char *account : {"fg_clear = '0'", "fg_clear = '1'", "(fg_clear IS NULL OR fg_clear <> '3')"}) {
+        SCOPED_TRACE(account);
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT inv_no, inv_date, cust_name, accessory_no FROM invoice"
+                                                " WHERE %1 AND %2 ORDER BY accessory_no, cust_name")
+                                     .arg(DocumentNumbers::headCondition(), QLatin1String(account)),
+                                 DocumentNumbers::headValues("SRVN1"));
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        EXPECT_TRUE(steps.join(' ').contains("COVERING INDEX")) << steps.join(" | ").toStdString();
+        EXPECT_TRUE(steps.join(' ').contains("inv_no>? AND inv_no<?")) << steps.join(" | ").toStdString();
+    }
 }
 
 TEST_F(SearchByHeadTest, ARoomsBillsAreTheHeadsBillsOfThatRoom)
