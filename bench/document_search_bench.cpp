@@ -11,6 +11,7 @@
 #include "common/document_numbers.h"
 #include "documents/document_search_page.h"
 #include "platform/db.h"
+#include "platform/record_table_model.h"
 
 #include <QWidget>
 #include <benchmark/benchmark.h>

@@ -136,7 +136,7 @@ inline QWidget *addNamedPage(QTabWidget *tabs, const QString &name)
     tabs->addTab(page, name);
     return page;
 }
-inline QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
+inline QTableView *makeGrid(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
