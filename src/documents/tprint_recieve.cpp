@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "tenancy/gate_start.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
@@ -45,8 +46,15 @@ public:
     RunProgress(const RunProgress &) = delete;
     RunProgress &operator=(const RunProgress &) = delete;
 
+    // Shown for the first and the last bill, and between them some ten
+    // times a second: each showing lays the dialog out and paints it, which
+    // for every bill would cost the run more than a tenth of its time.
     void show(int row, const QString &billNo)
     {
+        constexpr qint64 kEveryMs = 100;
+        if (row != 0 && row != m_bills - 1 && m_shown.isValid() && m_shown.elapsed() < kEveryMs)
+            return;
+        m_shown.start();
         m_dialog->setLabelText(
             QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก %3").arg(billNo).arg(row + 1).arg(m_bills));
         m_dialog->setValue(row);
@@ -56,6 +64,7 @@ public:
 private:
     QProgressDialog *m_dialog;
     int m_bills;
+    QElapsedTimer m_shown;
 };
 
 } // namespace

@@ -331,8 +331,15 @@ TEST_F(TprintRecieveTest, TheRunPrintsThePagesEachInvoicePrintsOnItsOwnAndShowsI
         const QString no = order[i].section('/', 0, 0);
         ASSERT_TRUE(alone.contains(no)) << no.toStdString();
         EXPECT_EQ(drawn(sink.model(i)), alone.value(no));
-        EXPECT_EQ(seen[size_t(i)].label, QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก 3").arg(no).arg(i + 1));
-        EXPECT_EQ(seen[size_t(i)].value, i);
+        // The first and the last bill are always shown; those between them
+        // as often as a person can read them.
+        const QStringList shown{QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก 3").arg(no).arg(i + 1),
+                                QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก 3").arg(order.value(i - 1).section('/', 0, 0)).arg(i)};
+        if (i == 1)
+            EXPECT_TRUE(shown.contains(seen[size_t(i)].label)) << seen[size_t(i)].label.toStdString();
+        else
+            EXPECT_EQ(seen[size_t(i)].label, shown[0]);
+        EXPECT_EQ(seen[size_t(i)].value, seen[size_t(i)].label == shown[0] ? i : i - 1);
         EXPECT_EQ(seen[size_t(i)].maximum, 3);
         EXPECT_TRUE(seen[size_t(i)].modal);
     }
