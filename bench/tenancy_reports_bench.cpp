@@ -11,7 +11,7 @@
 #include "common/choice_group.h"
 #include "platform/db.h"
 #include "platform/thai_date_edit.h"
-#include "tenancy/report_list.h"
+#include "platform/report_list_model.h"
 #include "tenancy/tenancy_report_queries.h"
 #include "tenancy/trep_no_paid.h"
 #include "tenancy/trep_room_status.h"

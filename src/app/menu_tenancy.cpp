@@ -1,4 +1,5 @@
 #include "app/menu_commands.h"
+#include "app/on_command.h"
 
 #include "app/tcheck_head.h"
 #include "app/tmain.h"
@@ -13,13 +14,7 @@
 
 #include <QAction>
 
-namespace {
-template <class F> void onCommand(TMAIN *main, const char *name, F &&f)
-{
-    if (QAction *a = main->action(QLatin1String(name)))
-        QObject::connect(a, &QAction::triggered, main, std::forward<F>(f));
-}
-}
+using MenuCommands::onCommand;
 
 void MenuCommands::connectTenancy(TMAIN *main)
 {

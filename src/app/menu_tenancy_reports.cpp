@@ -1,4 +1,5 @@
 #include "app/menu_commands.h"
+#include "app/on_command.h"
 
 #include "app/tmain.h"
 #include "common/app_state.h"
@@ -10,13 +11,7 @@
 
 #include <QAction>
 
-namespace {
-template <class F> void onCommand(TMAIN *main, const char *name, F &&f)
-{
-    if (QAction *a = main->action(QLatin1String(name)))
-        QObject::connect(a, &QAction::triggered, main, std::forward<F>(f));
-}
-}
+using MenuCommands::onCommand;
 
 void MenuCommands::connectTenancyReports(TMAIN *main)
 {

@@ -18,5 +18,10 @@ QString BillingNumber(const QString &billingKey);
 // expression, so statements must spell it exactly so.
 inline constexpr const char *kDueDateSortableSql =
     "substr(due_date, 7, 4) || substr(due_date, 4, 2) || substr(due_date, 1, 2)";
+// The document date (inv_date) as the same key: the report windows select a
+// period on it, through an index on this very expression in invoice and
+// order0.
+inline constexpr const char *kInvDateSortableSql =
+    "substr(inv_date, 7, 4) || substr(inv_date, 4, 2) || substr(inv_date, 1, 2)";
 // The same for a date text in C++.
 QString SortableDate(const QString &thaiDate);

@@ -99,7 +99,8 @@ ChildWindow::~ChildWindow()
 bool ChildWindow::initialize()
 {
     QString error;
-    if (!Database1.open(App.DbFileName, &error)) {
+    const bool opened = m_readOnly ? Database1.openReadOnly(App.DbFileName, &error) : Database1.open(App.DbFileName, &error);
+    if (!opened) {
         prompts().error(error);
         return false;
     }
@@ -114,6 +115,12 @@ void ChildWindow::activateOnce()
     m_activated = true;
     FormActivate();
     fitFrame(this);
+}
+
+void ChildWindow::placeAt(int left, int top)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(left, top);
 }
 
 void ChildWindow::closeWindow()

@@ -27,6 +27,9 @@ public:
     void activateOnce();
     bool wasActivated() const { return m_activated; }
 
+    // Moves the window's frame in the main window to left, top.
+    void placeAt(int left, int top);
+
     // Closes the window (and the frame around it in the main window).
     void closeWindow();
 
@@ -34,6 +37,10 @@ signals:
     void windowClosed();
 
 protected:
+    // For a window that only reads: its connection is opened read-only.
+    // Call it in the constructor.
+    void useReadOnlyConnection() { m_readOnly = true; }
+
     virtual void FormCreate() {}
     virtual void FormActivate() {}
     virtual void FormClose() {}
@@ -44,6 +51,7 @@ protected:
 private:
     bool m_activated = false;
     bool m_closed = false;
+    bool m_readOnly = false;
 };
 
 // Where child windows are shown: the main window's MDI area when there is

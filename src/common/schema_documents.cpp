@@ -47,6 +47,15 @@ QStringList lineTable(const QString &table)
     };
 }
 
+// The report windows read a period's documents by the date as yyyymmdd,
+// spelled as their statements spell it; the number beside it gives the
+// document kind and the lines without reading the header row.
+QString dateKeyIndex(const QString &table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_date_key ON %1 ((%2), inv_no)")
+        .arg(table, QLatin1String(kInvDateSortableSql));
+}
+
 } // namespace
 
 QStringList schemaDocuments()
@@ -76,7 +85,9 @@ QStringList schemaDocuments()
                         " (fg_clear, inv_no, inv_date, cust_name, accessory_no)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_search ON invoice"
                         " (inv_no, fg_clear, inv_date, cust_name, accessory_no)");
+    s << dateKeyIndex(QStringLiteral("invoice"));
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
+    s << dateKeyIndex(QStringLiteral("order0"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));
     s << headerTable(QStringLiteral("quotation"), false) << lineTable(QStringLiteral("quotation1"));
     return s;

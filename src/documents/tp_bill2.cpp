@@ -9,7 +9,6 @@
 #include "platform/thai_date_edit.h"
 #include "platform/wait_cursor.h"
 
-#include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -179,10 +178,8 @@ void TP_Bill2::buildControls()
 
     // The calendar closing, or a double click in the box, ends the range
     // with the first date's month.
-    if (QCalendarWidget *calendar = Picker1->calendarWidget())
-        calendar->window()->installEventFilter(this);
-    if (auto *box = Picker1->findChild<QLineEdit *>())
-        box->installEventFilter(this);
+    connect(Picker1, &ThaiDateEdit::calendarClosed, this, &TP_Bill2::Picker1CloseUp);
+    connect(Picker1, &ThaiDateEdit::doubleClicked, this, &TP_Bill2::Picker1DblClick);
 }
 
 void TP_Bill2::FormCreate()
@@ -375,11 +372,7 @@ void TP_Bill2::Picker1DblClick() { Picker1CloseUp(); }
 
 bool TP_Bill2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide && Picker1->calendarWidget() && watched == Picker1->calendarWidget()->window()) {
-        Picker1CloseUp();
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched->parent() == Picker1) {
-        Picker1DblClick();
-    } else if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QList<QLineEdit *> chain{DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6};
         const qsizetype at = chain.indexOf(qobject_cast<QLineEdit *>(watched));

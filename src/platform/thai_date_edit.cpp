@@ -2,6 +2,10 @@
 
 #include "platform/thai_calendar.h"
 
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLineEdit>
+
 namespace {
 
 // Day, month and year as typed so far: up to 2, 2 and 4 digits between two
@@ -56,6 +60,22 @@ ThaiDateEdit::ThaiDateEdit(const QDate &date, QWidget *parent) : QDateEdit(date,
     setCalendarWidget(new ThaiCalendar(this));
     // Let the widget re-render its text through textFromDateTime.
     setDate(date);
+    // The calendar drops down in a pop-up window of its own, whose hiding is
+    // the one sign of its closing; the box's text takes the double click.
+    if (QCalendarWidget *calendar = calendarWidget())
+        calendar->window()->installEventFilter(this);
+    if (QLineEdit *box = lineEdit())
+        box->installEventFilter(this);
+}
+
+bool ThaiDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && calendarWidget() && watched == calendarWidget()->window()
+        && watched != window())
+        emit calendarClosed();
+    else if (event->type() == QEvent::MouseButtonDblClick && watched == lineEdit())
+        emit doubleClicked();
+    return QDateEdit::eventFilter(watched, event);
 }
 
 QString ThaiDateEdit::thaiText() const { return textFromDateTime(QDateTime(date(), QTime())); }

@@ -14,9 +14,16 @@ public:
     // Sets the date from a date text; false (date unchanged) when it is not one.
     bool setThaiText(const QString &text);
 
+signals:
+    // The drop-down calendar closed, whether a day was picked or not.
+    void calendarClosed();
+    // The box was double-clicked.
+    void doubleClicked();
+
 protected:
     QString textFromDateTime(const QDateTime &dateTime) const override;
     QDateTime dateTimeFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -1,20 +1,20 @@
 #include "tenancy/report_window_parts.h"
 
 #include "common/choice_group.h"
+#include "common/iso_date_text.h"
 #include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "platform/report/layout.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/contract_store.h"
-#include "tenancy/report_list.h"
+#include "platform/report_list_model.h"
 #include "tenancy/tenancy_report_queries.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,8 +51,8 @@ ThaiDateEdit *picker(const QString &name, QWidget *parent)
 
 void place(QWidget *window, int left, int top)
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        frame->move(left, top);
+    if (auto *child = qobject_cast<ChildWindow *>(window))
+        child->placeAt(left, top);
 }
 
 std::tuple<ChoiceGroup *, QLabel *, QLineEdit *> roomNumberChoice(QWidget *parent)
@@ -126,9 +126,9 @@ QStringList contractTitles()
 
 void showPriceAndPeriod(ReportListModel *list, int price, int begin, int end)
 {
-    list->setShow(price, ReportListModel::Show::Amount);
-    list->setShow(begin, ReportListModel::Show::StoredDate);
-    list->setShow(end, ReportListModel::Show::StoredDate);
+    list->setShow(price, ReportListModel::amount());
+    list->setShow(begin, IsoDateThaiText);
+    list->setShow(end, IsoDateThaiText);
 }
 
 void listInto(ReportListModel *list, const Db &db, const TenancyReports::Statement &st)

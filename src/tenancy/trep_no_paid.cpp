@@ -2,7 +2,7 @@
 
 #include "common/choice_group.h"
 #include "platform/list_grid.h"
-#include "tenancy/report_list.h"
+#include "platform/report_list_model.h"
 #include "tenancy/report_window_parts.h"
 #include "tenancy/room_report_layouts.h"
 #include "tenancy/tenancy_report_queries.h"
@@ -31,12 +31,12 @@ Trep_no_paid::Trep_no_paid(QWidget *parent) : ChildWindow(parent)
     SpeedButton1 = button(QStringLiteral("เลิก"), QStringLiteral("SpeedButton1"), this);
     Query1 = new ReportListModel({QStringLiteral("เลขที่ห้องพัก"), QStringLiteral("เลขที่ใบสำคัญ"), QStringLiteral("วันที่"),
         QStringLiteral("จำนวนเงิน")}, this);
-    Query1->setShow(ColSum, ReportListModel::Show::Amount);
+    Query1->setShow(ColSum, ReportListModel::amount());
     DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
     linesLabel = label(QStringLiteral("รายการ"), QStringLiteral("linesLabel"), this);
     lineQuery = new ReportListModel({QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("หน่วยนับ"),
         QStringLiteral("รายละเอียด"), QStringLiteral("เป็นเงิน")}, this);
-    lineQuery->setShow(LineTotal, ReportListModel::Show::Amount);
+    lineQuery->setShow(LineTotal, ReportListModel::amount());
     lineGrid = makeListGrid(QStringLiteral("lineGrid"), lineQuery, this);
 
     auto *top = new QHBoxLayout;

@@ -5,7 +5,7 @@
 #include "platform/list_grid.h"
 #include "platform/thai_date_edit.h"
 #include "tenancy/contract_report_layouts.h"
-#include "tenancy/report_list.h"
+#include "platform/report_list_model.h"
 #include "tenancy/report_window_parts.h"
 #include "tenancy/tenancy_report_queries.h"
 

@@ -2,6 +2,8 @@
 #include "platform/thai_date_edit.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -101,3 +103,26 @@ TEST(ThaiDateEdit, ItsCalendarIsThaiWithBuddhistYears)
     EXPECT_EQ(box.edit.date(), QDate(2024, 1, 15));
     EXPECT_EQ(box.text(), QStringLiteral("15/01/2567"));
 }
+
+namespace {
+
+// The report windows act when a picker's calendar closes or its box is
+// double-clicked.
+TEST(ThaiDateEdit, SaysWhenItsCalendarClosesAndWhenItIsDoubleClicked)
+{
+    ThaiDateEdit edit(QDate(2024, 2, 29));
+    edit.show();
+    QSignalSpy closed(&edit, &ThaiDateEdit::calendarClosed);
+    QSignalSpy doubled(&edit, &ThaiDateEdit::doubleClicked);
+    QWidget *popup = edit.calendarWidget()->window();
+    ASSERT_NE(popup, edit.window());
+    popup->show();
+    EXPECT_EQ(closed.count(), 0);
+    popup->hide();
+    EXPECT_EQ(closed.count(), 1);
+    QTest::mouseDClick(edit.findChild<QLineEdit *>(), Qt::LeftButton);
+    EXPECT_EQ(doubled.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include "harness/recording_print_sink.h"
 #include "platform/clock.h"
 #include "platform/thai_date_edit.h"
-#include "tenancy/report_list.h"
+#include "platform/report_list_model.h"
 #include "tenancy/tenancy_report_queries.h"
 #include "tenancy/trep_no_paid.h"
 #include "tenancy/trep_room_status.h"

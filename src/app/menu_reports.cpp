@@ -1,0 +1,51 @@
+#include "app/menu_commands.h"
+#include "app/on_command.h"
+
+#include "common/app_state.h"
+#include "common/child_window.h"
+#include "reports/trbuy_sale_buy.h"
+#include "reports/trbuy_sale_attrib.h"
+#include "reports/trbuy_sale_name.h"
+#include "reports/trbuy_sale_room.h"
+#include "reports/trbuy_sale_time.h"
+#include "reports/trep_sale_all.h"
+#include "reports/trep_sale_basic.h"
+#include "reports/trep_sale_room.h"
+#include "reports/trep_sale_sale.h"
+
+using MenuCommands::onCommand;
+
+// Every use of a report command opens another window.
+void MenuCommands::connectReports(TMAIN *main)
+{
+    onCommand(main, "N29", [] {
+        App.ReportModeBuySale = QStringLiteral("0");
+        openChild<Trbuy_sale_buy>();
+    });
+    onCommand(main, "N33", [] {
+        App.ReportModeBuySale = QStringLiteral("1");
+        openChild<Trbuy_sale_room>();
+    });
+    onCommand(main, "N51", [] {
+        App.ReportModeByTime = QStringLiteral("1");
+        openChild<Trbuy_sale_time>();
+    });
+    onCommand(main, "N55", [] {
+        App.ReportModeByName = QStringLiteral("1");
+        openChild<Trbuy_sale_name>();
+    });
+    onCommand(main, "N1", [] {
+        App.ReportModeByAttrib = QStringLiteral("1");
+        openChild<Trbuy_sale_attrib>();
+    });
+    onCommand(main, "mmincome", [] {
+        App.ReportModeIncome = QStringLiteral("1");
+        openChild<Trep_sale_room>();
+    });
+    onCommand(main, "N31", [] {
+        App.ReportModeIncome = QStringLiteral("1");
+        openChild<Trep_sale_all>();
+    });
+    onCommand(main, "N14", [] { openChild<Trep_sale_sale>(); });
+    onCommand(main, "N15", [] { openChild<Trep_sale_basic>(); });
+}
