@@ -1,5 +1,7 @@
 #pragma once
 // Small pieces the document window's files share.
+#include "platform/list_grid.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
@@ -138,14 +140,7 @@ inline QWidget *addNamedPage(QTabWidget *tabs, const QString &name)
 }
 inline QTableView *makeGrid(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
+    return makeListGrid(name, model, parent);
 }
 // The radio group of the platform: a framed column of choices by index.
 inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,
