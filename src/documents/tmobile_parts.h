@@ -64,6 +64,15 @@ inline QString amountText(double v) { return QLocale(QLocale::English).toString(
 // A stored number shown for editing reads back as the same value.
 inline QString editText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
+// A small coloured marker square.
+inline QFrame *makeShape(const QString &name, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFixedSize(16, 16);
+    f->setFrameShape(QFrame::Box);
+    return f;
+}
 inline void paint(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();

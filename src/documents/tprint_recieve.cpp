@@ -240,7 +240,6 @@ void Tprint_recieve::Button3Click()
     RunProgress progress(this, listedBills(), false);
     for (int row = 0; row < listedBills(); ++row) {
         progress.show(row, Query1->index(row, 0).data().toString());
-        prompts().info(QStringLiteral("Print ") + Query1->index(row, 0).data().toString());
         if (!printBill(row, PrintAction::Preview))
             return;
     }
