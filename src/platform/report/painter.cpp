@@ -92,7 +92,11 @@ bool drawTextRun(QPainter &p, const QRectF &r, const PageItem &it)
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    if (it.clip) {
+    // A run that stays inside its box needs no clip; a clip costs the PDF
+    // a saved state and a path for every text.
+    const bool inside = x >= r.left() && x + width <= r.right() && baseline - ascent >= r.top()
+                        && baseline + descent <= r.bottom();
+    if (it.clip && !inside) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
         p.drawGlyphRun(QPointF(0, 0), run);
@@ -195,8 +199,8 @@ void setUpPrinter(QPrinter &printer, const PageModel &model)
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutFor(model));
     printer.setCopyCount(std::max(1, model.copies));
-    if (!model.jobName.isEmpty())
-        printer.setDocName(model.jobName);
+    if (!model.documentName().isEmpty())
+        printer.setDocName(model.documentName());
 }
 
 namespace {
@@ -236,8 +240,8 @@ bool writePdf(const PageModel &model, const QString &path, int dpi)
     writer.setResolution(dpi);
     writer.setPageLayout(pageLayoutFor(model));
     writer.setCreator(QStringLiteral("Roomvarn"));
-    if (!model.jobName.isEmpty())
-        writer.setTitle(model.jobName);
+    if (!model.title().isEmpty())
+        writer.setTitle(model.title());
     QPainter p;
     if (!p.begin(&writer))
         return false;
