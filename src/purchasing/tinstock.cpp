@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "platform/record_table_model.h"
 #include "platform/shell.h"
 #include "platform/wait_cursor.h"
 #include "purchasing/purchase_kinds.h"
@@ -68,8 +69,9 @@ void Tinstock::FormActivate()
 void Tinstock::FormClose()
 {
     App.InstockIsOpen = false;
-    for (QSqlQueryModel *m : {m_billList, Table4, search->model, custList})
+    for (QSqlQueryModel *m : {m_billList, Table4, custList})
         m->clear();
+    search->model->clear();
 }
 
 void Tinstock::SpeedButton2Click() { closeWindow(); }

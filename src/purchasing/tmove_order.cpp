@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "platform/record_table_model.h"
 #include "platform/wait_cursor.h"
 #include "purchasing/order_import.h"
 #include "purchasing/purchase_kinds.h"

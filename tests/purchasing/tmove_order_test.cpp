@@ -560,6 +560,8 @@ TEST_F(MoveOrderWindowTest, TheOrderSearchFindsByEachField)
     EXPECT_FALSE(w->ToolBar1->isVisible());
     EXPECT_EQ(modelColumn(w->search->model, 0), (QStringList{"TORD5000001", "TORD5000002", "TORD5000003"}));
     EXPECT_EQ(w->Label13->text(), QStringLiteral("ค้นหาเลขใบสำคัญ"));
+    EXPECT_EQ(w->search->model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("เลขใบสำคัญ"));
+    EXPECT_TRUE(w->search->DBGrid4->isColumnHidden(3));
 
     const struct {
         int field;
