@@ -6,6 +6,7 @@
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
 #include "documents/header_save.h"
+#include "documents/partner_header_keys.h"
 #include "documents/kind_captions.h"
 #include "documents/tmobile_parts.h"
 #include "layouts/layout_factory.h"
@@ -418,21 +419,11 @@ bool Tinstock::eventFilter(QObject *watched, QEvent *event)
     if (lineEvent(watched, event))
         return true;
     QObject *box = headerBoxOf(watched);
-    if (headerEvent(box, event, DocMode == kNormal,
-                    {[this] { ComboBox1KeyPress(); }, [this] { salesChosen(); }, [this] { dateBoxExit(); }}))
+    if (PartnerHeaderKeys(this, box, event,
+                          {[this] { ComboBox1KeyPress(); }, [this] { salesChosen(); }, [this] { dateBoxExit(); }}))
         return true;
     if (!isEnterKey(event))
         return ChildWindow::eventFilter(watched, event);
-    if (box == custCodeBox) {
-        Edit2KeyPress();
-        return true;
-    }
-    if (box == DBGrid1) {
-        DBGrid1KeyPress();
-        return true;
-    }
-    if (search->listEnter(box))
-        return true;
     if (box == DBGrid2) {
         // Enter walks the first six columns, the sixth wrapping to the first.
         const QModelIndex at = DBGrid2->currentIndex();

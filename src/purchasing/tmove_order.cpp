@@ -5,6 +5,7 @@
 #include "common/kelufunc.h"
 #include "documents/header_checks.h"
 #include "documents/header_save.h"
+#include "documents/partner_header_keys.h"
 #include "documents/tmobile_parts.h"
 #include "platform/clock.h"
 #include "platform/db.h"
@@ -470,21 +471,10 @@ void Tmove_order::Button6Click()
 bool Tmove_order::eventFilter(QObject *watched, QEvent *event)
 {
     QObject *box = headerBoxOf(watched);
-    if (headerEvent(box, event, DocMode == kNormal,
-                    {[this] { ComboBox1KeyPress(); }, [] {}, [this] { DBEdit1Exit(); }}))
+    if (PartnerHeaderKeys(this, box, event, {[this] { ComboBox1KeyPress(); }, [] {}, [this] { DBEdit1Exit(); }}))
         return true;
     if (!isEnterKey(event))
         return ChildWindow::eventFilter(watched, event);
-    if (box == custCodeBox) {
-        Edit2KeyPress();
-        return true;
-    }
-    if (box == DBGrid1) {
-        DBGrid1KeyPress();
-        return true;
-    }
-    if (search->listEnter(box))
-        return true;
     if (box == DBGrid2) {
         DBGrid2KeyPress();
         return true;
