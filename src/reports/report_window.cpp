@@ -76,10 +76,17 @@ ReportWindow::BusyRun::~BusyRun()
     QApplication::restoreOverrideCursor();
 }
 
-void ReportWindow::makeList(QList<ReportListColumn> columns)
+void ReportWindow::withoutPeriod()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2),
+                       static_cast<QWidget *>(Label_from), static_cast<QWidget *>(Label_to)})
+        w->hide();
+}
+
+void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &gridName)
 {
     Query1 = new ReportListModel(std::move(columns), this);
-    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
+    DBGrid1 = makeListGrid(gridName, Query1, this);
     for (int c = 0; c < Query1->columns().size(); ++c)
         applyShown(c);
     connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::listChanged);

@@ -27,7 +27,8 @@ namespace report { class Layout; }
 //  - Picker1 and Picker2, two ThaiDateEdit pickers showing today, with
 //    their captions Label_from and Label_to; a window lays them out where it
 //    wants. A picker's calendarClosed() and doubleClicked() signals say when
-//    its drop-down calendar closed or its box was double-clicked;
+//    its drop-down calendar closed or its box was double-clicked; a window
+//    without a period hides them (withoutPeriod());
 //  - the period as date keys (DateKey, yyyymmdd): periodParams() gives
 //    ":from" and ":to", to be compared with kInvDateSortableSql (in
 //    common/billing_key), which the date-key index of invoice and order0
@@ -95,12 +96,15 @@ protected:
 
     // Makes Query1 and DBGrid1 over columns (a column that does not show is
     // hidden in the grid). Calculated fields go to Query1 before the first run.
-    void makeList(QList<ReportListColumn> columns);
+    void makeList(QList<ReportListColumn> columns, const QString &gridName = QStringLiteral("DBGrid1"));
     // Shows or hides a column of the grid after a change of its spec.
     void applyShown(int column);
     // Reads the list; false (the engine's message shown, the list empty)
     // when the statement fails.
     bool runList(const QString &sql, const QVariantMap &params);
+
+    // For a window without a period: the pickers and their captions hidden.
+    void withoutPeriod();
 
     QPushButton *addReportButton(const QString &name, const QString &caption);
     QPushButton *addExportButton(const QString &name, const QString &caption);
