@@ -42,21 +42,28 @@ template <class T, class F> QString statementOf(const BenchFixture::Facts &f, F 
     return sql;
 }
 
-// "ประมวลผล" of the best sellers by quantity.
-void BM_BestSellers_Window(benchmark::State &state)
+// Runs step on a window of class T opened on the folder, as often as the
+// benchmark asks.
+template <class T, class Step> void onWindow(benchmark::State &state, Step step)
 {
     const BenchFixture::Facts f = folder(state);
     BenchFixture::pointApp(f);
-    auto *w = openChild<TBest_Sale>();
+    auto *w = openChild<T>();
     if (!w) {
         state.SkipWithError("window not opened");
         return;
     }
     for (auto _ : state)
-        w->SpeedButton3Click();
+        step(w);
     state.counters["rows"] = w->Query1->rowCount();
     state.counters["lines"] = f.lines;
     closeAll();
+}
+
+// "ประมวลผล" of the best sellers by quantity.
+void BM_BestSellers_Window(benchmark::State &state)
+{
+    onWindow<TBest_Sale>(state, [](TBest_Sale *w) { w->SpeedButton3Click(); });
 }
 
 void BM_BestSellers_CApi(benchmark::State &state)
@@ -74,17 +81,7 @@ void BM_BestSellers_CApi(benchmark::State &state)
 // "&ประมวลผล" of the margin: every product with its grouped sums.
 void BM_Margin_Window(benchmark::State &state)
 {
-    const BenchFixture::Facts f = folder(state);
-    BenchFixture::pointApp(f);
-    auto *w = openChild<TRproduct_Budget>();
-    if (!w) {
-        state.SkipWithError("window not opened");
-        return;
-    }
-    for (auto _ : state)
-        w->SpeedButton3Click();
-    state.counters["rows"] = w->Query1->rowCount();
-    closeAll();
+    onWindow<TRproduct_Budget>(state, [](TRproduct_Budget *w) { w->SpeedButton3Click(); });
 }
 
 void BM_Margin_CApi(benchmark::State &state)
@@ -101,25 +98,16 @@ void BM_Margin_CApi(benchmark::State &state)
 // The product search opened: the stock sums loaded, then "6. ทั้งหมด".
 void BM_ProductSearch_Window(benchmark::State &state)
 {
-    const BenchFixture::Facts f = folder(state);
-    BenchFixture::pointApp(f);
-    auto *w = openChild<Tfind_product_code>();
-    if (!w) {
-        state.SkipWithError("window not opened");
-        return;
-    }
     StockSums sums;
-    for (auto _ : state) {
+    onWindow<Tfind_product_code>(state, [&sums](Tfind_product_code *w) {
+        w->RadioGroup1->setIndex(kEveryProduct);
         sums.load(w->Database1);
         w->RadioGroup1Click(kEveryProduct);
-    }
-    state.counters["rows"] = w->Query1->rowCount();
-    closeAll();
+    });
 }
 
-void BM_ProductSearch_CApi(benchmark::State &state)
+Tfind_product_code::Statement everyProduct(const BenchFixture::Facts &f)
 {
-    const BenchFixture::Facts f = folder(state);
     BenchFixture::pointApp(f);
     Tfind_product_code::Statement search;
     if (auto *w = openChild<Tfind_product_code>()) {
@@ -127,6 +115,13 @@ void BM_ProductSearch_CApi(benchmark::State &state)
         search = w->searchStatement();
         closeAll();
     }
+    return search;
+}
+
+void BM_ProductSearch_CApi(benchmark::State &state)
+{
+    const BenchFixture::Facts f = folder(state);
+    const Tfind_product_code::Statement search = everyProduct(f);
     const BenchFixture::CApi c(f.dbFile);
     std::int64_t rows = 0;
     for (auto _ : state) {
@@ -137,6 +132,26 @@ void BM_ProductSearch_CApi(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+// A search in the open window alone, over the sums already loaded.
+void BM_SearchOnly_Window(benchmark::State &state)
+{
+    onWindow<Tfind_product_code>(state, [](Tfind_product_code *w) {
+        w->RadioGroup1->setIndex(kEveryProduct);
+        w->RadioGroup1Click(kEveryProduct);
+    });
+}
+
+void BM_SearchOnly_CApi(benchmark::State &state)
+{
+    const BenchFixture::Facts f = folder(state);
+    const Tfind_product_code::Statement search = everyProduct(f);
+    const BenchFixture::CApi c(f.dbFile);
+    std::int64_t rows = 0;
+    for (auto _ : state)
+        rows = c.run(search.sql, search.params);
+    state.counters["rows"] = double(rows);
+}
+
 #define YEARS ->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_BestSellers_Window) YEARS;
 BENCHMARK(BM_BestSellers_CApi) YEARS;
@@ -144,6 +159,8 @@ BENCHMARK(BM_Margin_Window) YEARS;
 BENCHMARK(BM_Margin_CApi) YEARS;
 BENCHMARK(BM_ProductSearch_Window) YEARS;
 BENCHMARK(BM_ProductSearch_CApi) YEARS;
+BENCHMARK(BM_SearchOnly_Window) YEARS;
+BENCHMARK(BM_SearchOnly_CApi) YEARS;
 
 }  // namespace
 
