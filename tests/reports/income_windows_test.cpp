@@ -121,6 +121,13 @@ TEST_F(IncomeTest, TheAllIncomeWindowShowsThePaymentCodeAndItsNote)
     EXPECT_EQ(Trep_sale_all::PaymentKindText("2"), "บัตรเครดิต");
     EXPECT_EQ(Trep_sale_all::PaymentKindText(""), "");
     EXPECT_EQ(Trep_sale_all::PaymentKindText("3"), "");
+
+    w->SpeedButton3Click();
+    w->SpeedButton8Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Export ข้อมูล TO : Report_Sale_Room.csv เรียบร้อยแล้ว..."});
+    const QByteArray file = readDataFile("Report_Sale_Room.csv");
+    EXPECT_TRUE(file.startsWith("<Tolve Harlune 3.0>\r\nReport_Sale_Room ..\r\n\r\n")) << file.left(60).toStdString();
+    EXPECT_EQ(file.count("\r\n"), 4 + 5 + 2);
 }
 
 TEST_F(IncomeTest, TwoBillsOfOneRoomPrintOneFooterEach)
@@ -132,13 +139,8 @@ TEST_F(IncomeTest, TwoBillsOfOneRoomPrintOneFooterEach)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(w->printMode(), "2");
-    QStringList rooms, sums;
-    for (const report::PageItem *i : m.findAll("fk_accessory_no"))
-        rooms << i->text;
-    for (const report::PageItem *i : m.findAll("f_total_vat"))
-        sums << i->text;
-    EXPECT_EQ(rooms, (QStringList{"101", "101"}));
-    EXPECT_EQ(sums, (QStringList{"3,000.00", "2,500.00"}));
+    EXPECT_EQ(printed(m, "fk_accessory_no"), (QStringList{"101", "101"}));
+    EXPECT_EQ(printed(m, "f_total_vat"), (QStringList{"3,000.00", "2,500.00"}));
     EXPECT_EQ(m.textOf("title"), "รายได้จากห้องพัก");
     EXPECT_EQ(m.textOf("fk_caption_accessory_no"), "ห้องพัก");
     EXPECT_TRUE(m.findAll("h_accessory_no").isEmpty());
@@ -158,13 +160,8 @@ TEST_F(IncomeTest, TheAllIncomeFooterTellsThePaymentAndItsRemark)
     EXPECT_EQ(m.textOf("title"), "รายได้ทั้งหมด");
     EXPECT_EQ(m.textOf("h_inv_no"), "เลขบิล");
     EXPECT_EQ(m.textOf("h_accessory_no"), "ห้องพัก");
-    QStringList payments, remarks;
-    for (const report::PageItem *i : m.findAll("paymentText"))
-        payments << i->text;
-    for (const report::PageItem *i : m.findAll("rem_price"))
-        remarks << i->text;
-    EXPECT_EQ(payments, (QStringList{"เงินสด", "เงินโอน", ""}));
-    EXPECT_EQ(remarks, (QStringList{"จ่ายที่เคาน์เตอร์", "", ""}));
+    EXPECT_EQ(printed(m, "paymentText"), (QStringList{"เงินสด", "เงินโอน", ""}));
+    EXPECT_EQ(printed(m, "rem_price"), (QStringList{"จ่ายที่เคาน์เตอร์", "", ""}));
     w->SpeedButton6Click();
     EXPECT_EQ(sink.lastModel().textOf("title"), "รายได้ทั้งหมด");
     EXPECT_EQ(sink.lastModel().textOf("h_cust_no"), "ลูกค้า");

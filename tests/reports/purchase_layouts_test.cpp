@@ -17,13 +17,6 @@ protected:
         head("order0", {"BUY04000001", "04/01/2567", "S002", 0});
         line("order1", {"BUY04000001", "ภาษี", 1.0, 100, 100, 7, 107});
     }
-    static QStringList all(const report::PageModel &m, const QString &name)
-    {
-        QStringList out;
-        for (const report::PageItem *i : m.findAll(name))
-            out << i->text;
-        return out;
-    }
 };
 
 TEST_F(PurchaseLayoutsTest, LayoutOneInDetailMode)
@@ -42,9 +35,9 @@ TEST_F(PurchaseLayoutsTest, LayoutOneInDetailMode)
                                 "h_total_rate_vat", "h_total_vat"})
         EXPECT_FALSE(m.textOf(caption).isEmpty()) << caption;
     EXPECT_EQ(m.textOf("h_total_rate_vat"), "ภาษี");
-    EXPECT_EQ(all(m, "pro_name"), (QStringList{"กระดาษ", "ปากกา", "แฟ้ม"}));
-    EXPECT_EQ(all(m, "f_pro_qty"), (QStringList{"6.00", "3.00"}));
-    EXPECT_EQ(all(m, "f_tt_price"), (QStringList{"240.00", "30.00"}));
+    EXPECT_EQ(printed(m, "pro_name"), (QStringList{"กระดาษ", "ปากกา", "แฟ้ม"}));
+    EXPECT_EQ(printed(m, "f_pro_qty"), (QStringList{"6.00", "3.00"}));
+    EXPECT_EQ(printed(m, "f_tt_price"), (QStringList{"240.00", "30.00"}));
     EXPECT_TRUE(m.findAll("fk_inv_no").isEmpty());
     EXPECT_EQ(m.textOf("pageCaption"), "หน้า");
     EXPECT_EQ(m.textOf("page"), "1");
@@ -70,10 +63,10 @@ TEST_F(PurchaseLayoutsTest, LayoutOneInSummaryMode)
     for (const char *gone : {"h_inv_no", "h_inv_date", "h_pro_name", "h_tt_price", "f_tt_price"})
         EXPECT_TRUE(m.findAll(gone).isEmpty()) << gone;
     EXPECT_EQ(m.textOf("h_total_vat"), "รวมสุทธิ");
-    EXPECT_EQ(all(m, "fk_inv_no"), (QStringList{"BUY03000001", "BUY03000002"}));
-    EXPECT_EQ(all(m, "fk_inv_date"), (QStringList{"03/01/2567", "04/01/2567"}));
+    EXPECT_EQ(printed(m, "fk_inv_no"), (QStringList{"BUY03000001", "BUY03000002"}));
+    EXPECT_EQ(printed(m, "fk_inv_date"), (QStringList{"03/01/2567", "04/01/2567"}));
     EXPECT_EQ(m.textOf("fk_caption_inv_no"), "เลขใบสำคัญ");
-    EXPECT_EQ(all(m, "f_total_vat"), (QStringList{"240.00", "30.00"}));
+    EXPECT_EQ(printed(m, "f_total_vat"), (QStringList{"240.00", "30.00"}));
 }
 
 TEST_F(PurchaseLayoutsTest, LayoutTwoIsLandscapeWithTheParty)
@@ -85,7 +78,7 @@ TEST_F(PurchaseLayoutsTest, LayoutTwoIsLandscapeWithTheParty)
     const report::PageModel detail = sink.lastModel();
     EXPECT_DOUBLE_EQ(detail.pageSize.width(), 279.4);
     EXPECT_EQ(detail.textOf("h_cust_no"), "ผู้ขาย");
-    EXPECT_EQ(all(detail, "cust_no"), (QStringList{"S001", "S001", "S002"}));
+    EXPECT_EQ(printed(detail, "cust_no"), (QStringList{"S001", "S001", "S002"}));
     EXPECT_TRUE(detail.findAll("f_total_vat").isEmpty());
 
     w->SpeedButton7Click();
@@ -93,7 +86,7 @@ TEST_F(PurchaseLayoutsTest, LayoutTwoIsLandscapeWithTheParty)
     for (const char *gone : {"h_inv_no", "h_inv_date", "h_cust_no", "h_pro_name"})
         EXPECT_TRUE(summary.findAll(gone).isEmpty()) << gone;
     EXPECT_EQ(summary.textOf("h_tt_price"), "เป็นเงิน");
-    EXPECT_EQ(all(summary, "f_tt_price"), (QStringList{"240.00", "30.00"}));
+    EXPECT_EQ(printed(summary, "f_tt_price"), (QStringList{"240.00", "30.00"}));
     w->SpeedButton6Click();
     EXPECT_EQ(sink.lastModel().textOf("h_cust_no"), "ผู้ขาย");
 }

@@ -115,6 +115,14 @@ protected:
             out << list->value(r, field).toString();
         return out;
     }
+    // The printed texts of every item called name, in printing order.
+    static QStringList printed(const report::PageModel &m, const QString &name)
+    {
+        QStringList out;
+        for (const report::PageItem *i : m.findAll(name))
+            out << i->text;
+        return out;
+    }
     static QStringList shownCaptions(const ReportListModel *list, const QTableView *grid)
     {
         QStringList out;

@@ -87,10 +87,7 @@ TEST_F(RoomSalesTest, TheLayoutsPutTheRoomFirst)
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(m.textOf("h_accessory_no"), "ห้องพัก");
     EXPECT_TRUE(m.findAll("h_inv_no").isEmpty());
-    QStringList sums;
-    for (const report::PageItem *i : m.findAll("f_total_vat"))
-        sums << i->text;
-    EXPECT_EQ(sums, (QStringList{"3,050.00", "2,900.00", "100.00", "2,500.00"}));
+    EXPECT_EQ(printed(m, "f_total_vat"), (QStringList{"3,050.00", "2,900.00", "100.00", "2,500.00"}));
 }
 
 }  // namespace
