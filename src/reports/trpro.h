@@ -67,6 +67,9 @@ public:
     // The rows of the last query, and those the filter lets through.
     const std::vector<TrProRow> &loaded() const { return m_loaded; }
 
+    // The window's MySQL connection (open after a query reached the server).
+    QSqlDatabase connection() const { return QSqlDatabase::database(m_connection, false); }
+
     // Adds a line's share to sums, as the report's rule says.
     static void addRow(Sums &sums, const TrProRow &row);
 

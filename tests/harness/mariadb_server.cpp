@@ -10,7 +10,6 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,14 +17,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-MariaDbServer *MariaDbServer::s_instance = nullptr;
-
 namespace {
 
 constexpr int kInstallMs = 60000;
 constexpr int kStartMs = 30000;
 constexpr int kStopMs = 15000;
-const QString kRootConnection = QStringLiteral("mariadb_test_root");
 
 QString account()
 {
@@ -53,15 +49,18 @@ int freePort()
 
 }  // namespace
 
-MariaDbServer::MariaDbServer(QStringList schemaStatements) : m_statements(std::move(schemaStatements))
-{
-    s_instance = this;
-}
+MariaDbServer::MariaDbServer(QStringList schemaStatements) : m_statements(std::move(schemaStatements)) {}
 
+// A server started outside GoogleTest's run (a test's own) stops with its object.
 MariaDbServer::~MariaDbServer()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (m_server)
+        TearDown();
+}
+
+QString MariaDbServer::rootConnection() const
+{
+    return QStringLiteral("mariadb_test_root_%1").arg(quintptr(this));
 }
 
 QString MariaDbServer::socket() const { return m_dir ? m_dir->filePath(QStringLiteral("server.sock")) : QString(); }
@@ -112,7 +111,8 @@ bool MariaDbServer::start(QString *reason)
         *reason = QStringLiteral("mariadb-install-db failed: ") + output.right(4000);
         return false;
     }
-    m_port = freePort();
+    if (m_port == 0)
+        m_port = freePort();
     if (m_port == 0) {
         *reason = QStringLiteral("no free TCP port on 127.0.0.1");
         return false;
@@ -139,7 +139,9 @@ bool MariaDbServer::start(QString *reason)
     while (!deadline.hasExpired() && m_server->state() == QProcess::Running) {
         if ((alive = run(QStringLiteral("mariadb-admin"), ping, 5000, nullptr)))
             break;
-        QThread::msleep(100);
+        // Also notices the server's end, which no event loop reports here.
+        if (m_server->waitForFinished(100))
+            break;
     }
     if (!alive) {
         *reason = (m_server->state() == QProcess::Running ? QStringLiteral("no answer in time; log: ")
@@ -176,14 +178,16 @@ bool MariaDbServer::start(QString *reason)
     m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
     QDir().mkpath(configFolder());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+    m_configSet = true;
     writeSettings(values());
     return true;
 }
 
 QSqlDatabase MariaDbServer::root() const
 {
-    QSqlDatabase db = QSqlDatabase::contains(kRootConnection) ? QSqlDatabase::database(kRootConnection, false)
-                                                              : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kRootConnection);
+    const QString name = rootConnection();
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
     db.setUserName(QStringLiteral("root"));
     db.setHostName(QStringLiteral("localhost"));
     db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket());
@@ -221,9 +225,9 @@ void MariaDbServer::writeSettings(const QVariantMap &keys) const
 
 void MariaDbServer::TearDown()
 {
-    if (QSqlDatabase::contains(kRootConnection)) {
-        QSqlDatabase::database(kRootConnection, false).close();
-        QSqlDatabase::removeDatabase(kRootConnection);
+    if (QSqlDatabase::contains(rootConnection())) {
+        QSqlDatabase::database(rootConnection(), false).close();
+        QSqlDatabase::removeDatabase(rootConnection());
     }
     if (m_server && m_server->state() != QProcess::NotRunning) {
         run(QStringLiteral("mariadb-admin"),
@@ -236,9 +240,12 @@ void MariaDbServer::TearDown()
         }
     }
     m_server.reset();
-    if (m_hadConfigHome)
-        qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
+    if (m_configSet) {
+        if (m_hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        m_configSet = false;
+    }
     m_dir.reset();
 }

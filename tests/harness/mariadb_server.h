@@ -30,8 +30,6 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    static MariaDbServer *instance() { return s_instance; }
-
     int port() const { return m_port; }
     QString socket() const;
     static QString schema() { return QStringLiteral("roomvarn_report"); }
@@ -46,12 +44,16 @@ public:
     // A connection as the server's root over the socket, for a test's rows.
     QSqlDatabase root() const;
 
-private:
+    // Starts the server; false with the reason (from its log when it ran).
     bool start(QString *reason);
+    // The TCP port the next start takes instead of a free one.
+    void usePort(int port) { m_port = port; }
+
+private:
+    QString rootConnection() const;
     QString serverLog() const;
     bool run(const QString &program, const QStringList &args, int timeoutMs, QString *output) const;
 
-    static MariaDbServer *s_instance;
     QStringList m_statements;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_server;
@@ -59,4 +61,5 @@ private:
     int m_port = 0;
     QByteArray m_previousConfigHome;
     bool m_hadConfigHome = false;
+    bool m_configSet = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRadioButton>
+#include <QSqlQuery>
 
 namespace {
 
@@ -105,6 +106,11 @@ TEST_F(TrProTest, PurchasesOfThePeriodWithTheirSevenPercent)
     EXPECT_FALSE(w->SpeedButton3->isEnabled());
     EXPECT_EQ(w->loaded().front().lastBuy, "20/01/2567");
     EXPECT_FALSE(w->queryText().contains("||"));
+    // Over a compressed connection.
+    QSqlQuery status(w->connection());
+    ASSERT_TRUE(status.exec("SHOW SESSION STATUS LIKE 'Compression'"));
+    ASSERT_TRUE(status.next());
+    EXPECT_EQ(status.value(1).toString(), "ON");
 }
 
 TEST_F(TrProTest, SalesAcrossAYearEndAndASaleWithoutVatOnItsProduct)
@@ -258,6 +264,25 @@ TEST_F(TrProTest, ASettingsFileOthersMayReadIsRefused)
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts().first().contains("ต้องอ่านได้เฉพาะเจ้าของเท่านั้น"));
     EXPECT_EQ(w->Rows->rowCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A server that cannot take its port ends at once, and its log says why.
+TEST(MariaDbServerTest, AFailedStartGivesTheReasonFromTheServerLog)
+{
+    MariaDbServer second({});
+    second.usePort(server->port());
+    QString reason;
+    EXPECT_FALSE(second.start(&reason));
+    EXPECT_TRUE(reason.startsWith("mariadbd ended; log: ")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("Address already in use") || reason.contains("Bind on TCP/IP port"))
+        << reason.toStdString();
+    second.TearDown();
+    // The test program's own server still answers through the settings.
+    EXPECT_EQ(MySqlReportSettings::filePath(), server->configFolder() + "/roomvarn/mysql_report.ini");
 }
 
 }  // namespace
