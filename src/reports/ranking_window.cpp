@@ -64,10 +64,7 @@ QString RankingWindow::rankingSql() const
 void RankingWindow::SpeedButton3Click()
 {
     runList(rankingSql(), {});
-    m_total = Money();
-    const int price = Query1->fieldIndex(u"s_price");
-    for (int r = 0; r < Query1->rowCount(); ++r)
-        m_total += Money::fromDouble(Query1->fieldValue(r, price).toDouble());
+    m_total = listSum(u"s_price");
 }
 
 void RankingWindow::SpeedButton2Click()

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/app_state.h"
 #include "common/child_window.h"
+#include "common/money.h"
 #include "platform/report_list_model.h"
 
 #include <QLabel>
@@ -68,6 +69,17 @@ public:
     bool hasHandOver() const { return m_handOverValue != nullptr; }
     // True once a run has read the list (whatever it found).
     bool processed() const { return m_processed; }
+
+    // The pickers on the first and the last day of the current month
+    // (MonthStartText, MonthEndText).
+    void periodOfThisMonth();
+    // The end date on the last day of the start date's month (MonthEndText,
+    // read back with ThaiTextToDate).
+    void endAtMonthEnd();
+
+    // The sum of a stored or calculated field over the list's rows, each
+    // value taken to four decimals as it is added.
+    Money listSum(QStringView field) const;
 
     // The pickers' dates as date keys: {":from", ":to"}.
     QVariantMap periodParams() const;

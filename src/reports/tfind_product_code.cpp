@@ -153,10 +153,7 @@ void Tfind_product_code::DBGrid2DblClick(const QModelIndex &index)
 
 void Tfind_product_code::SpeedButton8Click()
 {
-    Money total;
-    const int place = Query1->fieldIndex(u"m_pro_total");
-    for (int r = 0; r < Query1->rowCount(); ++r)
-        total += Money::fromDouble(Query1->fieldValue(r, place).toDouble());
+    const Money total = listSum(u"m_pro_total");
     const QString amount = QStringLiteral("###,###,##0.00");
     ProductList::Design d{QStringLiteral("ทะเบียนสินค้า")};
     d.printDate = true;

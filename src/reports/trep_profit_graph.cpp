@@ -94,11 +94,7 @@ TRep_profit_Graph::TRep_profit_Graph(QWidget *parent) : ReportWindow(nullptr, pa
 
 void TRep_profit_Graph::firstActivation() { Series1->clear(); }
 
-void TRep_profit_Graph::Picker1Click()
-{
-    const QDate from = Picker1->date();
-    Picker2->setDate(ThaiTextToDate(MonthEndText(from.month(), from.year() + 543)));
-}
+void TRep_profit_Graph::Picker1Click() { endAtMonthEnd(); }
 
 void TRep_profit_Graph::Picker1CloseUp() { Picker2->setDate(Picker1->date()); }
 

@@ -76,9 +76,7 @@ TrPro::TrPro(QWidget *parent)
     setWindowTitle(QStringLiteral("รายงานขาย ") + QStringLiteral("สินค้าที่ขายได้"));
     Label_from->setText(QStringLiteral("ช่วงเวลาเริ่มต้น"));
     Label_to->setText(QStringLiteral("สิ้นสุด"));
-    const QDate today = Picker1->date();
-    Picker1->setDate(ThaiTextToDate(MonthStartText(today.month(), today.year() + 543)));
-    Picker2->setDate(ThaiTextToDate(MonthEndText(today.month(), today.year() + 543)));
+    periodOfThisMonth();
 
     group1 = new ChoiceGroup(QStringLiteral(" สินค้าที่.....ในช่วงเวลาที่กำหนด "), {QStringLiteral("ซื้อ"), QStringLiteral("ขาย")}, this);
     group1->setObjectName(QStringLiteral("group1"));
@@ -137,14 +135,8 @@ TrPro::TrPro(QWidget *parent)
     connect(RadioGroup3, &ChoiceGroup::chosen, this, &TrPro::RadioGroup3Click);
     connect(RadioGroup2, &ChoiceGroup::chosen, this, &TrPro::RadioGroup2Click);
     connect(DBGrid4, &QTableView::clicked, this, &TrPro::DBGrid4CellClick);
-    connect(Picker1, &ThaiDateEdit::calendarClosed, this, [this] {
-        const QDate d = Picker1->date();
-        Picker2->setDate(ThaiTextToDate(MonthEndText(d.month(), d.year() + 543)));
-    });
-    connect(Picker1, &ThaiDateEdit::doubleClicked, this, [this] {
-        const QDate d = Picker1->date();
-        Picker2->setDate(ThaiTextToDate(MonthEndText(d.month(), d.year() + 543)));
-    });
+    connect(Picker1, &ThaiDateEdit::calendarClosed, this, &ReportWindow::endAtMonthEnd);
+    connect(Picker1, &ThaiDateEdit::doubleClicked, this, &ReportWindow::endAtMonthEnd);
 }
 
 TrPro::~TrPro()

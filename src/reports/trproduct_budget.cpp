@@ -80,15 +80,7 @@ QString TRproduct_Budget::marginSql() const
 void TRproduct_Budget::SpeedButton3Click()
 {
     runList(marginSql(), {});
-    m_totals = {};
-    const int in = Query1->fieldIndex(u"in"), out = Query1->fieldIndex(u"out");
-    const int averIn = Query1->fieldIndex(u"aver_in"), averOut = Query1->fieldIndex(u"aver_out");
-    for (int r = 0; r < Query1->rowCount(); ++r) {
-        m_totals.in += Money::fromDouble(Query1->fieldValue(r, in).toDouble());
-        m_totals.out += Money::fromDouble(Query1->fieldValue(r, out).toDouble());
-        m_totals.averIn += Money::fromDouble(Query1->fieldValue(r, averIn).toDouble());
-        m_totals.averOut += Money::fromDouble(Query1->fieldValue(r, averOut).toDouble());
-    }
+    m_totals = {listSum(u"in"), listSum(u"out"), listSum(u"aver_in"), listSum(u"aver_out")};
     Label8->setText(QString::number(Query1->rowCount()));
 }
 

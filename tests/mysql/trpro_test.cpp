@@ -88,6 +88,14 @@ TEST_F(TrProTest, OpensOnTheCurrentMonthWithTheReportsOff)
     EXPECT_FALSE(w->SpeedButton3->isEnabled());
     EXPECT_FALSE(w->SpeedButton5->isEnabled());
     EXPECT_EQ(w->Rows->rowCount(), 0);
+    // Closing the start date's calendar, or a double click, ends the period
+    // with the start date's month.
+    w->Picker1->setDate(QDate(2024, 2, 5));
+    emit w->Picker1->calendarClosed();
+    EXPECT_EQ(w->Picker2->date(), QDate(2024, 2, 29));
+    w->Picker1->setDate(QDate(2023, 12, 5));
+    emit w->Picker1->doubleClicked();
+    EXPECT_EQ(w->Picker2->date(), QDate(2023, 12, 31));
 }
 
 TEST_F(TrProTest, PurchasesOfThePeriodWithTheirSevenPercent)
