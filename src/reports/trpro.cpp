@@ -8,7 +8,9 @@
 #include "reports/report_totals.h"
 #include "reports/trpro_layouts.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -134,6 +136,8 @@ TrPro::TrPro(QWidget *parent)
     connect(group1, &ChoiceGroup::chosen, this, &TrPro::group1Click);
     connect(RadioGroup3, &ChoiceGroup::chosen, this, &TrPro::RadioGroup3Click);
     connect(RadioGroup2, &ChoiceGroup::chosen, this, &TrPro::RadioGroup2Click);
+    for (int i = 0; i < RadioGroup2->count(); ++i)
+        RadioGroup2->item(i)->installEventFilter(this);
     connect(DBGrid4, &QTableView::clicked, this, &TrPro::DBGrid4CellClick);
     connect(Picker1, &ThaiDateEdit::calendarClosed, this, &ReportWindow::endAtMonthEnd);
     connect(Picker1, &ThaiDateEdit::doubleClicked, this, &ReportWindow::endAtMonthEnd);
@@ -141,6 +145,9 @@ TrPro::TrPro(QWidget *parent)
 
 TrPro::~TrPro()
 {
+    // No focus change while the children go may reach the rows freed first.
+    for (int i = 0; i < RadioGroup2->count(); ++i)
+        RadioGroup2->item(i)->removeEventFilter(this);
     if (QSqlDatabase::contains(m_connection)) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -331,7 +338,11 @@ void TrPro::DBGrid4CellClick(const QModelIndex &index)
     SumProducts();
 }
 
-void TrPro::RadioGroup2Click()
+void TrPro::RadioGroup2Click() { applySwitch(true); }
+
+void TrPro::RadioGroup2Exit() { applySwitch(false); }
+
+void TrPro::applySwitch(bool mayDisable)
 {
     if (!m_processed)
         return;
@@ -341,11 +352,22 @@ void TrPro::RadioGroup2Click()
     if (RadioGroup2->index() == On) {
         m_filterValue = Edit1->text();
         setTwoReports(true);
-    } else if (RadioGroup3->index() == 0) {
+    } else if (mayDisable && RadioGroup3->index() == 0) {
         setTwoReports(false);
     }
     applyFilter();
     SumProducts();
+}
+
+bool TrPro::eventFilter(QObject *watched, QEvent *event)
+{
+    // The focus leaving the switch's items for a control outside it.
+    if (event->type() == QEvent::FocusOut) {
+        QWidget *next = QApplication::focusWidget();
+        if (!next || !RadioGroup2->isAncestorOf(next))
+            RadioGroup2Exit();
+    }
+    return ReportWindow::eventFilter(watched, event);
 }
 
 void TrPro::preview(int layout)

@@ -78,6 +78,8 @@ public slots:
     void group1Click();
     void RadioGroup3Click();
     void RadioGroup2Click();
+    // The focus left the filter switch.
+    void RadioGroup2Exit();
     void DBGrid4CellClick(const QModelIndex &index);
     void SpeedButton4Click();
     void SpeedButton3Click();
@@ -85,8 +87,10 @@ public slots:
 
 protected:
     void firstActivation() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applySwitch(bool mayDisable);
     bool QueryProducts();
     void SumProducts();
     void applyFilter();

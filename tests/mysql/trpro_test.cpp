@@ -181,6 +181,14 @@ TEST_F(TrProTest, ACellFiltersTheRowsAndTheTotalsFollow)
     EXPECT_EQ(rows(w), QStringList{"BUY03000001 P1"});
     EXPECT_EQ(totals(w), (QStringList{"2.00", "0.00", "100.00"}));
 
+    // Leaving the switch with it off shows every row but keeps the two
+    // reports as they were.
+    w->RadioGroup2->setIndex(1);
+    w->RadioGroup2Exit();
+    EXPECT_EQ(w->Rows->rowCount(), 3);
+    EXPECT_TRUE(w->SpeedButton3->isEnabled());
+    EXPECT_EQ(totals(w), (QStringList{"12.00", "7.00", "232.00"}));
+
     // An empty value box turns the filter off.
     w->Edit1->clear();
     w->RadioGroup2->item(0)->click();
