@@ -3,7 +3,9 @@
 
 #include <QChart>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QPieSlice>
+#include <QTest>
 
 namespace {
 
@@ -109,7 +111,9 @@ TEST_F(ProfitGraphTest, TheFromDateSetsTheToDate)
     auto *w = fromMenu<TRep_profit_Graph>("mmd_c");
     ASSERT_NE(w, nullptr);
     w->Picker1->setDate(QDate(2024, 2, 5));
-    w->Picker1Click();
+    auto *box = w->Picker1->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_EQ(w->Picker2->date(), QDate(2024, 2, 29));
     w->Picker1CloseUp();
     EXPECT_EQ(w->Picker2->date(), QDate(2024, 2, 5));
