@@ -92,6 +92,8 @@ public:
     // The line panel (the shared boxes and the detail labels are in
     // LineEntryBoxes; DBEdit17 is "หมายเลข / SN").
     QLabel *stockLabel = nullptr;
+    QFrame *postingMarker = nullptr;  // how the line posts, shown when the product box is entered
+    QLabel *postingLabel = nullptr;
     QLabel *productPicture = nullptr;
     QLabel *productPictureLabel = nullptr;
     QPushButton *Button21 = nullptr;  // "ห้องพัก"
@@ -223,6 +225,7 @@ protected:
 
 private:
     bool lineEvent(QObject *watched, QEvent *event);
+    bool keepsDeviceOfChangedBill();
     // The reopen is offered to levels 1 to 3 working on existing bills.
     bool reopenOffered() const;
     void buildToolBar();
