@@ -3,6 +3,9 @@
 
 #include "common/app_state.h"
 #include "common/child_window.h"
+#include "reports/ranking_window.h"
+#include "reports/tfind_product_code.h"
+#include "reports/tpoint.h"
 #include "reports/trbuy_sale_buy.h"
 #include "reports/trbuy_sale_attrib.h"
 #include "reports/trbuy_sale_name.h"
@@ -11,7 +14,10 @@
 #include "reports/trep_sale_all.h"
 #include "reports/trep_sale_basic.h"
 #include "reports/trep_sale_room.h"
+#include "reports/trep_profit_graph.h"
 #include "reports/trep_sale_sale.h"
+#include "reports/trpro.h"
+#include "reports/trproduct_budget.h"
 
 using MenuCommands::onCommand;
 
@@ -48,4 +54,12 @@ void MenuCommands::connectReports(TMAIN *main)
     });
     onCommand(main, "N14", [] { openChild<Trep_sale_sale>(); });
     onCommand(main, "N15", [] { openChild<Trep_sale_basic>(); });
+    onCommand(main, "N52", [] { openChild<Tfind_product_code>(); });
+    onCommand(main, "N41", [] { openChild<TPoint>(); });
+    onCommand(main, "N10", [] { openChild<TBest_Sale>(); });
+    onCommand(main, "N9", [] { openChild<TBest_Buy>(); });
+    onCommand(main, "mmbalance", [] { openChild<TRproduct_Budget>(); });
+    onCommand(main, "mmd_c", [] { openChild<TRep_profit_Graph>(); });
+    // Kept hidden and disabled by the main window.
+    onCommand(main, "N39", [] { openChild<TrPro>(); });
 }

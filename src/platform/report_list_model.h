@@ -54,6 +54,9 @@ public:
     // row's stored inputs (each as a number, an empty one 0; the columns are
     // found once a run). Add them before the first load.
     void addCalculated(const QString &name, const QStringList &inputs, std::function<double(const double *)> of);
+    // The same from the whole stored row (for an input that is not a
+    // number: a code looked up, a flag); of gets the rows and the row's number.
+    void addCalculated(const QString &name, std::function<double(const DbRows &, qsizetype)> of);
 
     // The column specs (empty when given by titles); a caption or the shown
     // flag may change between runs.
@@ -107,6 +110,7 @@ private:
         QString name;
         QStringList inputs;
         std::function<double(const double *)> of;
+        std::function<double(const DbRows &, qsizetype)> ofRow = {};
     };
     QList<Calculated> m_calculated;
     std::vector<double> m_values;   // row by row, one value per calculated field

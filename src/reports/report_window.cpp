@@ -37,6 +37,30 @@ void ReportWindow::FormActivate()
     firstActivation();
 }
 
+void ReportWindow::periodOfThisMonth()
+{
+    const QDate today = Clock::today();
+    Picker1->setDate(ThaiTextToDate(MonthStartText(today.month(), today.year() + 543)));
+    Picker2->setDate(ThaiTextToDate(MonthEndText(today.month(), today.year() + 543)));
+}
+
+void ReportWindow::endAtMonthEnd()
+{
+    const QDate from = Picker1->date();
+    Picker2->setDate(ThaiTextToDate(MonthEndText(from.month(), from.year() + 543)));
+}
+
+Money ReportWindow::listSum(QStringView field) const
+{
+    Money total;
+    if (!Query1)
+        return total;
+    const int place = Query1->fieldIndex(field);
+    for (int r = 0; r < Query1->rowCount(); ++r)
+        total += Money::fromDouble(Query1->fieldValue(r, place).toDouble());
+    return total;
+}
+
 QVariantMap ReportWindow::periodParams() const
 {
     return {{QStringLiteral(":from"), SortableDate(ThaiDateText(Picker1->date()))},
@@ -76,10 +100,17 @@ ReportWindow::BusyRun::~BusyRun()
     QApplication::restoreOverrideCursor();
 }
 
-void ReportWindow::makeList(QList<ReportListColumn> columns)
+void ReportWindow::withoutPeriod()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2),
+                       static_cast<QWidget *>(Label_from), static_cast<QWidget *>(Label_to)})
+        w->hide();
+}
+
+void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &gridName)
 {
     Query1 = new ReportListModel(std::move(columns), this);
-    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
+    DBGrid1 = makeListGrid(gridName, Query1, this);
     for (int c = 0; c < Query1->columns().size(); ++c)
         applyShown(c);
     connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::DataSource1DataChange);

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/app_state.h"
 #include "common/child_window.h"
+#include "common/money.h"
 #include "platform/report_list_model.h"
 
 #include <QLabel>
@@ -24,9 +25,9 @@ namespace report { class Layout; }
 //    into handOver(); firstActivation() then runs, once;
 //  - Picker1 and Picker2, two ThaiDateEdit pickers showing today, with
 //    their captions Label_from and Label_to; a window lays them out where it
-//    wants (one without a period hides them). A picker's calendarClosed()
-//    and doubleClicked() signals say when its drop-down calendar closed or
-//    its box was double-clicked;
+//    wants (one without a period hides them: withoutPeriod()). A picker's
+//    calendarClosed(), doubleClicked() and clicked() signals say when its
+//    drop-down calendar closed or its box was double-clicked or clicked;
 //  - the period as date keys (DateKey, yyyymmdd): periodParams() gives
 //    ":from" and ":to", to be compared with kInvDateSortableSql (in
 //    common/billing_key), which the date-key index of invoice and order0
@@ -69,6 +70,17 @@ public:
     // True once a run has read the list (whatever it found).
     bool processed() const { return m_processed; }
 
+    // The pickers on the first and the last day of the current month
+    // (MonthStartText, MonthEndText).
+    void periodOfThisMonth();
+    // The end date on the last day of the start date's month (MonthEndText,
+    // read back with ThaiTextToDate).
+    void endAtMonthEnd();
+
+    // The sum of a stored or calculated field over the list's rows, each
+    // value taken to four decimals as it is added.
+    Money listSum(QStringView field) const;
+
     // The pickers' dates as date keys: {":from", ":to"}.
     QVariantMap periodParams() const;
     // The number as the exports write it: the shortest decimal form of up to
@@ -102,12 +114,15 @@ protected:
 
     // Makes Query1 and DBGrid1 over columns (a column that does not show is
     // hidden in the grid). Calculated fields go to Query1 before the first run.
-    void makeList(QList<ReportListColumn> columns);
+    void makeList(QList<ReportListColumn> columns, const QString &gridName = QStringLiteral("DBGrid1"));
     // Shows or hides a column of the grid after a change of its spec.
     void applyShown(int column);
     // Reads the list; false (the engine's message shown, the list empty)
     // when the statement fails.
     bool runList(const QString &sql, const QVariantMap &params);
+
+    // For a window without a period: the pickers and their captions hidden.
+    void withoutPeriod();
 
     QPushButton *addReportButton(const QString &name, const QString &caption);
     QPushButton *addExportButton(const QString &name, const QString &caption);
