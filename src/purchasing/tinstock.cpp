@@ -68,8 +68,9 @@ void Tinstock::FormActivate()
 void Tinstock::FormClose()
 {
     App.InstockIsOpen = false;
-    for (QSqlQueryModel *m : {m_billList, Table4, search->model, custList})
+    for (QSqlQueryModel *m : {m_billList, Table4, custList})
         m->clear();
+    search->model->clear();
 }
 
 void Tinstock::SpeedButton2Click() { closeWindow(); }

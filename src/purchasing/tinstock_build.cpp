@@ -137,6 +137,8 @@ void Tinstock::buildSearchPage()
     search->fieldChoice->button(0)->setText(QStringLiteral("เลขใบสำคัญ"));
     search->fieldChoice->button(3)->hide();
     search->Button6->setText(QStringLiteral("กลับรายการหลัก"));
+    search->model->setHeaderData(0, Qt::Horizontal, QStringLiteral("เลขใบสำคัญ"));
+    search->DBGrid4->setColumnHidden(3, true);
     search->connectTo(this);
 }
 
