@@ -72,6 +72,17 @@ BENCHMARK(BM_OnHand_CApi)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond
 
 // --- the purchase line save
 
+// The header's totals from its lines, as a line save writes them.
+void writeTotals(const CApi &c, const QString &invNo)
+{
+    const QVariantMap document{{":no", invNo}};
+    c.run(QStringLiteral("SELECT cust_disc, earn FROM order0 WHERE inv_no = :no"), document);
+    c.run(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM order1 WHERE inv_no = :no ORDER BY pro_type, auto"),
+          document);
+    c.run(QStringLiteral("UPDATE order0 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no"),
+          {{":total", 100.0}, {":discount", 0.0}, {":tax", 0.0}, {":sum", 100.0}, {":no", invNo}});
+}
+
 // A line of ten of the product for the last purchase, as the window fills it.
 DS::BillLine newLine(const Db &db)
 {
@@ -129,16 +140,11 @@ void BM_PurchaseLineSave_CApi(benchmark::State &state)
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         names << it.key().mid(1);
     const QString insert = QStringLiteral("INSERT INTO order1 (%1) VALUES (:%2)").arg(names.join(", "), names.join(", :"));
-    const QVariantMap document{{":no", l.invNo}};
     for (auto _ : state) {
         c.exec("BEGIN IMMEDIATE");
         c.run(insert, params);
         const std::int64_t id = c.lastInsertId();
-        c.run(QStringLiteral("SELECT cust_disc, earn FROM order0 WHERE inv_no = :no"), document);
-        c.run(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM order1 WHERE inv_no = :no ORDER BY pro_type, auto"),
-              document);
-        c.run(QStringLiteral("UPDATE order0 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no"),
-              {{":total", 100.0}, {":discount", 0.0}, {":tax", 0.0}, {":sum", 100.0}, {":no", l.invNo}});
+        writeTotals(c, l.invNo);
         c.exec("COMMIT");
         state.PauseTiming();
         PurchaseStore::deleteLine(db, 3, l.invNo, id, kTypeVat);
@@ -188,7 +194,6 @@ void BM_PurchaseLineChange_CApi(benchmark::State &state)
     }
     const QString update = QStringLiteral("UPDATE order1 SET %1 WHERE auto = :key").arg(sets.join(", "));
     const QVariantMap own{{":auto", l.autoId}};
-    const QVariantMap document{{":no", l.invNo}};
     for (auto _ : state) {
         c.exec("BEGIN IMMEDIATE");
         c.run(QStringLiteral("SELECT pro_no, pro_qty, cut_stock, stk_post FROM order1 WHERE auto = :auto"), own);
@@ -197,11 +202,7 @@ void BM_PurchaseLineChange_CApi(benchmark::State &state)
             state.SkipWithError("no stock");
         c.run(QStringLiteral("SELECT inv_no FROM order1 WHERE auto = :auto"), own);
         c.run(update, params);
-        c.run(QStringLiteral("SELECT cust_disc, earn FROM order0 WHERE inv_no = :no"), document);
-        c.run(QStringLiteral("SELECT pro_qty, unit_price, discount, tax_rate FROM order1 WHERE inv_no = :no ORDER BY pro_type, auto"),
-              document);
-        c.run(QStringLiteral("UPDATE order0 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no"),
-              {{":total", 100.0}, {":discount", 0.0}, {":tax", 0.0}, {":sum", 100.0}, {":no", l.invNo}});
+        writeTotals(c, l.invNo);
         c.exec("COMMIT");
     }
     PurchaseStore::deleteLine(db, 3, l.invNo, l.autoId, kTypeVat);

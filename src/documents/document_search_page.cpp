@@ -133,6 +133,8 @@ void DocumentSearchPage::withoutAccountOrRoom()
     fieldChoice->button(0)->setText(QStringLiteral("เลขใบสำคัญ"));
     fieldChoice->button(3)->hide();
     Button6->setText(QStringLiteral("กลับรายการหลัก"));
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("เลขใบสำคัญ"));
+    DBGrid4->setColumnHidden(3, true);
 }
 
 void DocumentSearchPage::listWholeHead(const Db &db, const QString &table, const QString &head)
@@ -140,8 +142,4 @@ void DocumentSearchPage::listWholeHead(const Db &db, const QString &table, const
     if (QAbstractButton *all = accountChoice->button(2))
         all->setChecked(true);
     refresh(db, table, head);
-    const QStringList titles{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")};
-    for (int i = 0; i < titles.size(); ++i)
-        model->setHeaderData(i, Qt::Horizontal, titles.at(i));
-    DBGrid4->setColumnHidden(3, true);
 }

@@ -36,11 +36,11 @@ public:
     // restriction (empty for none). Shows failures through prompts().
     void refresh(const Db &db, const QString &table, const QString &head, const QString &condition = {});
     // For documents with no account state and no room (purchases, orders):
-    // the account choice hidden, the fields number, date and name, and
-    // "กลับรายการหลัก".
+    // the account choice and the room column hidden, the fields number,
+    // date and name, and "กลับรายการหลัก".
     void withoutAccountOrRoom();
-    // Every document of head in table, as refresh lists them, titled for
-    // such documents.
+    // Every document of head in table, whatever its account state, as
+    // refresh lists them.
     void listWholeHead(const Db &db, const QString &table, const QString &head);
     // Enter in the search box.
     void locate();

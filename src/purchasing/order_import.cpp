@@ -10,9 +10,8 @@ using DocumentStore::Outcome;
 
 QString LastStoredNumber(const Db &db, const QString &head)
 {
-    // The numbers of the head as a range of the number's index.
-    return db.scalar(QStringLiteral("SELECT max(inv_no) FROM order0 WHERE inv_no >= :head AND inv_no < :after"),
-                     {{QStringLiteral(":head"), head}, {QStringLiteral(":after"), head + QChar(0xFFFF)}})
+    return db.scalar(QStringLiteral("SELECT max(inv_no) FROM order0 WHERE %1").arg(DocumentNumbers::headCondition()),
+                     DocumentNumbers::headValues(head))
         .toString();
 }
 

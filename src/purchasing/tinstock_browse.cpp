@@ -19,11 +19,9 @@ using namespace MobileParts;
 void Tinstock::OpenDocumentList()
 {
     QSqlQuery q(Database1.handle());
-    // The numbers of the head as a range of the number's index.
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE inv_no >= :head AND inv_no < :after ORDER BY inv_no")
-                  .arg(PurchaseKinds::headerTable(m_kind)));
-    q.bindValue(QStringLiteral(":head"), m_head);
-    q.bindValue(QStringLiteral(":after"), m_head + QChar(0xFFFF));
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE %2 ORDER BY inv_no")
+                  .arg(PurchaseKinds::headerTable(m_kind), DocumentNumbers::headCondition()));
+    DocumentNumbers::bindHead(q, m_head);
     if (showWholeQuery(m_billList, std::move(q)))
         lastDocument();
 }

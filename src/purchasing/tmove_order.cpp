@@ -90,12 +90,10 @@ void Tmove_order::setToolBarState(bool importing)
 
 void Tmove_order::ListSourceOrders()
 {
-    const QString head = DocumentNumbers::headOf(m_kind + 2, m_prefixes);
     QSqlQuery q(Database1.handle());
-    // The numbers of the head as a range of the number's index.
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM tmpord WHERE inv_no >= :head AND inv_no < :after ORDER BY inv_no"));
-    q.bindValue(QStringLiteral(":head"), head);
-    q.bindValue(QStringLiteral(":after"), head + QChar(0xFFFF));
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM tmpord WHERE %1 ORDER BY inv_no")
+                  .arg(DocumentNumbers::headCondition()));
+    DocumentNumbers::bindHead(q, DocumentNumbers::headOf(m_kind + 2, m_prefixes));
     if (showWholeQuery(m_billList, std::move(q)))
         lastOrder();
 }

@@ -1,3 +1,4 @@
+#include "common/document_numbers.h"
 #include "harness/window_test.h"
 #include "purchasing/order_import.h"
 
@@ -15,8 +16,8 @@ TEST_F(OrderImportTest, TheLastStoredNumberIsTheHighestOfTheHeadAlone)
     EXPECT_EQ(OrderImport::LastStoredNumber(db, QStringLiteral("PO014")), QStringLiteral("PO014000099"));
     EXPECT_EQ(OrderImport::LastStoredNumber(db, QStringLiteral("PV014")), QString());
 
-    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT max(inv_no) FROM order0 WHERE inv_no >= :head AND inv_no < :after"),
-                             {{QStringLiteral(":head"), QStringLiteral("PO013")}, {QStringLiteral(":after"), QStringLiteral("PO014")}});
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT max(inv_no) FROM order0 WHERE %1").arg(DocumentNumbers::headCondition()),
+                             DocumentNumbers::headValues(QStringLiteral("PO013")));
     QStringList steps;
     while (plan.next())
         steps << plan.value(3).toString();

@@ -75,6 +75,8 @@ TEST_F(TinstockDocumentsTest, SearchByEachField)
         EXPECT_EQ(w->search->searchLabel->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(w->search->model->rowCount(), 3) << "the documents of the kind's head";
         EXPECT_EQ(w->search->model->headerData(0, Qt::Horizontal).toString(), "เลขใบสำคัญ");
+        EXPECT_TRUE(w->search->DBGrid4->isColumnHidden(3)) << "no room";
+        EXPECT_FALSE(w->search->RadioGroup3->isVisibleTo(w)) << "no account state";
         w->search->Edit15->setText(c.typed);
         w->Edit15KeyPress();
         EXPECT_EQ(w->search->Edit15->text(), c.shown);
