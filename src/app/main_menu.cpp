@@ -197,6 +197,7 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectTenancyReports(main);
     MenuCommands::connectBatchPrint(main);
     MenuCommands::connectReports(main);
+    MenuCommands::connectPos(main);
 }
 
 void MainMenu::lockForNobody(TMAIN *main)

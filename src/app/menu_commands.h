@@ -16,4 +16,5 @@ void connectBilling(TMAIN *main);    // debtor billing
 void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
 void connectBatchPrint(TMAIN *main); // batch printing of unpaid invoices
 void connectReports(TMAIN *main);    // the period lists, income and sales reports
+void connectPos(TMAIN *main);        // counter sales, barcode labels
 }

@@ -4,12 +4,17 @@
 
 #include <QSqlQuery>
 
+QString StockMovementSql(const QString &code)
+{
+    return QStringLiteral("((SELECT coalesce(sum(pro_qty), 0) FROM order1 WHERE pro_no = %1 AND stk_post = 2)"
+                          " - (SELECT coalesce(sum(pro_qty), 0) FROM invoice1 WHERE pro_no = %1 AND stk_post = 1))")
+        .arg(code);
+}
+
 double StockMovement(const Db &db, const QString &proNo)
 {
-    const QVariant v = db.scalar(QStringLiteral(
-        "SELECT (SELECT coalesce(sum(pro_qty), 0) FROM order1 WHERE pro_no = :pro_no AND stk_post = 2)"
-        " - (SELECT coalesce(sum(pro_qty), 0) FROM invoice1 WHERE pro_no = :pro_no AND stk_post = 1)"),
-        {{QStringLiteral(":pro_no"), proNo}});
+    const QVariant v = db.scalar(QStringLiteral("SELECT ") + StockMovementSql(QStringLiteral(":pro_no")),
+                                 {{QStringLiteral(":pro_no"), proNo}});
     return v.toDouble();
 }
 

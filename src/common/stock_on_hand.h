@@ -10,6 +10,10 @@ class Db;
 // (invoice1 lines posted 1) of one product code; 0 without lines. One
 // aggregate statement over the (pro_no, stk_post, pro_qty) indexes. Throws DbError.
 double StockMovement(const Db &db, const QString &proNo);
+// The same movement as an SQL expression for the code in code (a column of
+// the statement, or a bound parameter), for statements that list many
+// products at once.
+QString StockMovementSql(const QString &code);
 
 // proTotal, plus StockMovement when the product is stock-tracked (cutStock
 // "1"); proTotal alone for any other flag, without reading the lines.

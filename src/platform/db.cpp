@@ -103,7 +103,7 @@ bool Db::isOpen() const { return !m_file.isEmpty(); }
 
 QSqlDatabase Db::handle() const { return QSqlDatabase::database(m_name, false); }
 
-QSqlQuery Db::exec(const QString &sql, const QVariantMap &params) const
+QSqlQuery Db::prepare(const QString &sql) const
 {
     if (!isOpen())
         throw DbError(QStringLiteral("ฐานข้อมูลยังไม่ได้เปิด"));
@@ -111,10 +111,21 @@ QSqlQuery Db::exec(const QString &sql, const QVariantMap &params) const
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw errorOf(q.lastError(), m_file);
+    return q;
+}
+
+void Db::run(QSqlQuery &q, const QVariantMap &params) const
+{
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
     if (!q.exec())
         throw errorOf(q.lastError(), m_file);
+}
+
+QSqlQuery Db::exec(const QString &sql, const QVariantMap &params) const
+{
+    QSqlQuery q = prepare(sql);
+    run(q, params);
     return q;
 }
 

@@ -71,6 +71,10 @@ public:
     DbRows rows(const QString &sql, const QVariantMap &params = {}) const { return DbRows::read(*this, sql, params); }
     // Rows changed by a write.
     int execCount(const QString &sql, const QVariantMap &params = {}) const;
+    // A statement prepared once for many runs, as a write for every row of
+    // a list wants; run() binds params and executes it. Both throw DbError.
+    QSqlQuery prepare(const QString &sql) const;
+    void run(QSqlQuery &query, const QVariantMap &params) const;
 
     // How many connections of this program are open on fileName now: the
     // database tools need sole use of the file.

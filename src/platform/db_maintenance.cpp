@@ -15,17 +15,17 @@
 
 #include <unistd.h>
 
+QString DbMaintenance::inUseText()
+{
+    return QStringLiteral("ยังมีหน้าต่างอื่นเปิดใช้ฐานข้อมูลนี้อยู่ กรุณาปิดหน้าต่างอื่นทั้งหมดก่อน แล้วทำใหม่อีกครั้ง");
+}
+
 namespace {
 
 constexpr int kBusy = 5;
 constexpr int kLocked = 6;
 constexpr int kCorrupt = 11;
 constexpr int kNotADatabase = 26;
-
-QString inUseText()
-{
-    return QStringLiteral("ยังมีหน้าต่างอื่นเปิดใช้ฐานข้อมูลนี้อยู่ กรุณาปิดหน้าต่างอื่นทั้งหมดก่อน แล้วทำใหม่อีกครั้ง");
-}
 
 QString busyText()
 {
@@ -303,7 +303,7 @@ QString rebuild(const QString &dbFile, QString *notice)
     // A window of this program left open would go on with the damaged
     // file; those can be seen from here, other workstations' cannot.
     if (Db::openCount(dbFile) > 0)
-        return inUseText();
+        return DbMaintenance::inUseText();
     QString error;
     Db old;
     if (!old.openDamaged(dbFile, &error))

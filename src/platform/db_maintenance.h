@@ -14,6 +14,9 @@ QString tempFile(const QString &dbFile);
 // Where a rebuild keeps the damaged file (the database file's name +
 // ".damaged"), replacing one kept by an earlier rebuild.
 QString damagedFile(const QString &dbFile);
+// The refusal of a tool that needs sole use of the file while another
+// window of this program still has it open.
+QString inUseText();
 
 // Checks the file; when the check finds damage, rebuilds every index in
 // place and checks again; when the file is still damaged, rebuilds it from

@@ -1,14 +1,12 @@
 #include "harness/recording_print_sink.h"
 #include "harness/window_test.h"
-#include "platform/report/painter.h"
+#include "harness/zbar.h"
 #include "registers/product_labels.h"
 #include "registers/tref_part_sql.h"
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -456,33 +454,6 @@ TEST_F(ProductTest, DeleteRemovesTheProductAfterConfirmation)
 }
 
 // --- label sheets
-
-// Cuts every barcode of the page out of its picture into a file of its own
-// (zbar reports identical symbols of one picture as one) and returns
-// zbarimg's "TYPE:data" line for each symbol it reads in them.
-QStringList decodedBarcodes(const report::PageModel &m, const QString &folder)
-{
-    const int dpi = 300;
-    const QImage page = report::renderImage(m, 0, dpi);
-    const double dotsPerMm = dpi / 25.4;
-    QStringList files;
-    for (const report::PageItem &item : m.pages[0].items) {
-        if (item.kind != report::ItemKind::Barcode)
-            continue;
-        const QRectF mm = item.rect.adjusted(-3, -2, 3, 2);
-        const QRect px(int(mm.left() * dotsPerMm), int(mm.top() * dotsPerMm), int(mm.width() * dotsPerMm),
-                       int(mm.height() * dotsPerMm));
-        const QString file = folder + QString("/%1.png").arg(item.name);
-        if (!page.copy(px).save(file))
-            return {};
-        files << file;
-    }
-    QProcess p;
-    p.start("zbarimg", QStringList{"-q"} + files);
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
 
 class LabelSheetTest : public ProductTest {
 protected:
