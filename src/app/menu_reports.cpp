@@ -3,12 +3,18 @@
 
 #include "common/app_state.h"
 #include "common/child_window.h"
+#include "reports/tax_window.h"
+#include "reports/tfsaler.h"
 #include "reports/trbuy_sale_buy.h"
 #include "reports/trbuy_sale_room.h"
 #include "reports/trep_sale_all.h"
 #include "reports/trep_sale_basic.h"
 #include "reports/trep_sale_room.h"
+#include "reports/trep_com_cust.h"
+#include "reports/trep_history_na.h"
+#include "reports/trep_history_pro.h"
 #include "reports/trep_sale_sale.h"
+#include "reports/trstock_card.h"
 
 using MenuCommands::onCommand;
 
@@ -33,4 +39,12 @@ void MenuCommands::connectReports(TMAIN *main)
     });
     onCommand(main, "N14", [] { openChild<Trep_sale_sale>(); });
     onCommand(main, "N15", [] { openChild<Trep_sale_basic>(); });
+    onCommand(main, "N34", [] { openChild<TsTax>(); });
+    onCommand(main, "N32", [] { openChild<TbTax>(); });
+    onCommand(main, "mmStockCard", [] { openChild<TrStock_Card>(); });
+    onCommand(main, "mmanalysis", [] { openChild<Trep_history_pro>(); });
+    onCommand(main, "mmhistory", [] { openChild<Trep_history_na>(); });
+    // Items the main window keeps hidden and disabled.
+    onCommand(main, "mmsalecom", [] { openChild<TfSaleR>(); });
+    onCommand(main, "mm_customer_com", [] { openChild<Trep_com_cust>(); });
 }

@@ -50,7 +50,8 @@ public:
     // The text a column shows (by titles: the query's column).
     void setShow(int column, Format how) { m_show.insert(column, std::move(how)); }
     // A field computed for every row as it is read, under name; the row it
-    // gets carries the stored values. Add them before the first load.
+    // gets carries the stored values. Add them before the first load. A NaN
+    // is a field without a value: null, shown and printed empty.
     void addCalculated(const QString &name, std::function<double(const DbRow &)> of);
 
     // The column specs (empty when given by titles); a caption or the shown

@@ -83,13 +83,30 @@ void ReportWindow::placeAt(int left, int top)
         frame->move(left, top);
 }
 
-void ReportWindow::makeList(QList<ReportListColumn> columns)
+void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &gridName)
 {
     Query1 = new ReportListModel(std::move(columns), this);
-    DBGrid1 = makeListGrid(QStringLiteral("DBGrid1"), Query1, this);
+    DBGrid1 = makeListGrid(gridName, Query1, this);
     for (int c = 0; c < Query1->columns().size(); ++c)
         applyShown(c);
     connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::listChanged);
+}
+
+void ReportWindow::startOnCurrentMonth()
+{
+    const QDate today = Clock::today();
+    Picker1->setDate(ThaiTextToDate(MonthStartText(today.month(), today.year() + 543)));
+    Picker2->setDate(ThaiTextToDate(MonthEndText(today.month(), today.year() + 543)));
+}
+
+void ReportWindow::followMonthEnd()
+{
+    const auto toMonthEnd = [this] {
+        const QDate start = Picker1->date();
+        Picker2->setDate(ThaiTextToDate(MonthEndText(start.month(), start.year() + 543)));
+    };
+    connect(Picker1, &ThaiDateEdit::calendarClosed, this, toMonthEnd);
+    connect(Picker1, &ThaiDateEdit::doubleClicked, this, toMonthEnd);
 }
 
 void ReportWindow::applyShown(int column) { DBGrid1->setColumnHidden(column, !Query1->columns().at(column).shown); }
@@ -149,6 +166,12 @@ void ReportWindow::previewList(report::Layout *layout) const
 {
     layout->setRows(Query1->printRows());
     layout->preview();
+}
+
+void ReportWindow::printList(report::Layout *layout) const
+{
+    layout->setRows(Query1->printRows());
+    layout->print();
 }
 
 bool ReportWindow::exportList(const QString &fileName, const CsvExport::Sheet &sheet) const

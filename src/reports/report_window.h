@@ -13,6 +13,13 @@
 
 class ThaiDateEdit;
 namespace CsvExport { struct Sheet; }
+
+// A report's statement with its bound values, as its window runs it (and a
+// benchmark beside it).
+struct ReportQuery {
+    QString sql;
+    QVariantMap params;
+};
 namespace report { class Layout; }
 
 // The frame of every report window. A window built on it gets:
@@ -28,6 +35,9 @@ namespace report { class Layout; }
 //    their captions Label_from and Label_to; a window lays them out where it
 //    wants. A picker's calendarClosed() and doubleClicked() signals say when
 //    its drop-down calendar closed or its box was double-clicked;
+//  - startOnCurrentMonth(): the pickers on the first and the last day of
+//    this month; followMonthEnd(): closing the start picker's calendar, or
+//    double-clicking it, moves the end date to the end of the start's month;
 //  - the period as date keys (DateKey, yyyymmdd): periodParams() gives
 //    ":from" and ":to", to be compared with kInvDateSortableSql (in
 //    common/billing_key), which the date-key index of invoice and order0
@@ -42,8 +52,9 @@ namespace report { class Layout; }
 //  - report buttons: addReportButton() for the buttons that show only while
 //    the list has rows, addExportButton() for the ones enabled only then;
 //    their states follow every change of the list;
-//  - previewList(): the list's rows into a layout, previewed through the
-//    print sink (the layout frees itself after);
+//  - previewList() / printList(): the list's rows into a layout, previewed
+//    or printed at once through the print sink (the layout frees itself
+//    after);
 //  - exportList(): a CsvExport sheet written whole to AppPath + the file
 //    name, then "Export ข้อมูล TO : <file> เรียบร้อยแล้ว..." or the file's
 //    error (the earlier file then stays); generalNumber() writes a number
@@ -95,14 +106,21 @@ protected:
 
     // Moves the window's frame in the main window to left, top.
     void placeAt(int left, int top);
-    // Makes Query1 and DBGrid1 over columns (a column that does not show is
-    // hidden in the grid). Calculated fields go to Query1 before the first run.
-    void makeList(QList<ReportListColumn> columns);
+    // Makes Query1 and DBGrid1 (named gridName) over columns (a column that
+    // does not show is hidden in the grid). Calculated fields go to Query1
+    // before the first run.
+    void makeList(QList<ReportListColumn> columns, const QString &gridName = QStringLiteral("DBGrid1"));
+    // Picker1 and Picker2 on this month's first and last day.
+    void startOnCurrentMonth();
+    // Picker2 follows Picker1 to the end of its month when Picker1's
+    // calendar closes or it is double-clicked.
+    void followMonthEnd();
     // Shows or hides a column of the grid after a change of its spec.
     void applyShown(int column);
     // Reads the list; false (the engine's message shown, the list empty)
     // when the statement fails.
     bool runList(const QString &sql, const QVariantMap &params);
+    bool runList(const ReportQuery &query) { return runList(query.sql, query.params); }
 
     QPushButton *addReportButton(const QString &name, const QString &caption);
     QPushButton *addExportButton(const QString &name, const QString &caption);
@@ -111,6 +129,7 @@ protected:
 
     // The rows of the list into layout, then its preview.
     void previewList(report::Layout *layout) const;
+    void printList(report::Layout *layout) const;
     // Writes sheet to AppPath + fileName and tells the outcome.
     bool exportList(const QString &fileName, const CsvExport::Sheet &sheet) const;
 

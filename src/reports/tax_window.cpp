@@ -1,0 +1,200 @@
+#include "reports/tax_window.h"
+
+#include "common/billing_key.h"
+#include "common/kelufunc.h"
+#include "common/system_settings.h"
+#include "platform/clock.h"
+#include "platform/db.h"
+#include "platform/prompts.h"
+#include "platform/report/number_mask.h"
+#include "platform/thai_date_edit.h"
+#include "reports/list_report_layout.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox *monthOrYear(const QString &name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+}  // namespace
+
+TaxWindow::TaxWindow(const Side &side, QWidget *parent) : ReportWindow(nullptr, parent), m_side(side)
+{
+    setWindowTitle(side.caption);
+    // The month and the year stand for the period.
+    for (QWidget *w : {static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2),
+                       static_cast<QWidget *>(Label_from), static_cast<QWidget *>(Label_to)})
+        w->hide();
+    ComboBox1 = monthOrYear(QStringLiteral("ComboBox1"), this);
+    for (int m = 1; m <= 12; ++m)
+        ComboBox1->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    ComboBox2 = monthOrYear(QStringLiteral("ComboBox2"), this);
+    for (int y = 2539; y <= 2555; ++y)
+        ComboBox2->addItem(QString::number(y));
+    const QString today = ThaiDateText(Clock::today());
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(today.mid(3, 2));
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox2->setEditText(today.mid(6, 4));
+    auto *monthCaption = new QLabel(side.monthCaption, this);
+    auto *yearCaption = new QLabel(QStringLiteral("พ.ศ."), this);
+    SpeedButton2 = makeButton(QStringLiteral("SpeedButton2"), QStringLiteral("ประมวลผล"));
+    BitBtn4 = makeButton(QStringLiteral("BitBtn4"), QStringLiteral("รายงาน"));
+    BitBtn4->setEnabled(false);
+    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("เลิก"));
+
+    const QString amount = QStringLiteral("###,###,##0.00");
+    makeList({
+        {QStringLiteral("inv_date"), side.firstColumn},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขที่")},
+        {QStringLiteral("cust_name"), QStringLiteral("รายการ")},
+        {QStringLiteral("total"), QStringLiteral("มูลค่าสินค้า/บริการ"), true, amount},
+        {QStringLiteral("tax"), QStringLiteral("ภาษีมูลค่าเพิ่ม"), true, amount},
+    });
+    const auto sumLabel = [this](const QString &name) {
+        auto *l = new QLabel(QStringLiteral("0.00"), this);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("99,999,999.00")));
+        return l;
+    };
+    Label_grand = sumLabel(QStringLiteral("Label_grand"));
+    Label_total = sumLabel(QStringLiteral("Label_total"));
+    Label_tax = sumLabel(QStringLiteral("Label_tax"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(monthCaption);
+    top->addWidget(ComboBox1);
+    top->addWidget(yearCaption);
+    top->addWidget(ComboBox2);
+    for (QPushButton *b : {SpeedButton2, BitBtn4})
+        top->addWidget(b);
+    top->addStretch();
+    top->addWidget(SpeedButton1);
+    auto *sums = new QHBoxLayout;
+    sums->addWidget(new QLabel(QStringLiteral("ยอดรวมทั้งหมด"), this));
+    sums->addWidget(Label_grand);
+    sums->addStretch();
+    sums->addWidget(new QLabel(QStringLiteral("รวม"), this));
+    sums->addWidget(Label_total);
+    sums->addWidget(Label_tax);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(DBGrid1, 1);
+    v->addLayout(sums);
+
+    connect(SpeedButton2, &QPushButton::clicked, this, &TaxWindow::SpeedButton2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TaxWindow::BitBtn4Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TaxWindow::SpeedButton1Click);
+    for (QComboBox *box : {ComboBox1, ComboBox2}) {
+        connect(box, &QComboBox::activated, this, &TaxWindow::RunTax);
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, &TaxWindow::RunTax);
+    }
+}
+
+QString TaxWindow::shown(Money amount) { return report::formatNumber(amount.toDouble(), QStringLiteral("##,###,#00.00")); }
+
+ReportQuery TaxWindow::monthQuery() const
+{
+    const QString year = ComboBox2->currentText();
+    const QString month = ComboBox1->currentText();
+    // A date of the month has a key of the year and the month and at most
+    // two characters more: the range lets the date-key index find them, the
+    // two texts decide.
+    const QString key = QStringLiteral("(%1)").arg(QLatin1String(kInvDateSortableSql));
+    return {QStringLiteral("SELECT inv_date, inv_no, cust_name, total, tax FROM %1 WHERE %2 BETWEEN :low AND :high"
+                           " AND substr(inv_date, 7, 4) = :year AND substr(inv_date, 4, 2) = :month"
+                           " AND substr(inv_no, 5, 1) = :kind ORDER BY inv_no")
+                .arg(m_side.headers, key),
+            {{QStringLiteral(":low"), year + month},
+             {QStringLiteral(":high"), year + month + QString::fromUcs4(U"\U0010FFFF\U0010FFFF", 2)},
+             {QStringLiteral(":year"), year},
+             {QStringLiteral(":month"), month},
+             {QStringLiteral(":kind"), m_side.kind}}};
+}
+
+void TaxWindow::SpeedButton2Click()
+{
+    BitBtn4->setEnabled(true);
+    m_processedOnce = true;
+    RunTax();
+}
+
+void TaxWindow::RunTax()
+{
+    if (!m_processedOnce)
+        return;
+    m_total = m_tax = Money();
+    runList(monthQuery());
+    for (int r = 0; r < Query1->rowCount(); ++r) {
+        m_total += Money::fromDouble(Query1->value(r, u"total").toDouble());
+        m_tax += Money::fromDouble(Query1->value(r, u"tax").toDouble());
+    }
+    showSums();
+}
+
+void TaxWindow::showSums()
+{
+    Label_grand->setText(shown(grandTotal()));
+    Label_total->setText(shown(m_total));
+    Label_tax->setText(shown(m_tax));
+}
+
+void TaxWindow::BitBtn4Click()
+{
+    ListReport::Design d;
+    try {
+        const SystemSettings settings = SystemSettings::read(Database1);
+        d.headLines = {{QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)"), QString()},
+                       {QStringLiteral("ชื่อสถานประกอบการ"), settings.text(QStringLiteral("OF_NAME"))},
+                       {QStringLiteral("เลขประจำตัวผู้เสียภาษี"), settings.text(QStringLiteral("OF_TAXID"))}};
+    } catch (const DbError &e) {
+        prompts().error(e.message());
+        return;
+    }
+    d.title = m_side.reportTitle;
+    d.pageInHeader = true;
+    d.mask = QStringLiteral("##,###,##0.00");
+    d.columns = {
+        {QStringLiteral("inv_date"), QStringLiteral("วัน/เดือน/ปี"), 24},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 28},
+        {QStringLiteral("cust_name"), QStringLiteral("รายการ"), 83.9},
+        {QStringLiteral("total"), QStringLiteral("มูลค่าสินค้า/บริการ"), 32, true},
+        {QStringLiteral("tax"), QStringLiteral("ภาษีมูลค่าเพิ่ม"), 28, true},
+    };
+    // The month's totals, the same on every page.
+    d.footer.caption = QStringLiteral("รวม");
+    d.footer.underColumn = {{QStringLiteral("total"), Label_total->text()}, {QStringLiteral("tax"), Label_tax->text()}};
+    d.footer.lines = {{QStringLiteral("ยอดรวมทั้งสิ้น : ") + Label_grand->text().remove(QLatin1Char(' ')) + QStringLiteral(" บาท"),
+                       QString()}};
+    previewList(new ListReport::Layout(d, qApp));
+}
+
+TsTax::TsTax(QWidget *parent)
+    : TaxWindow({QStringLiteral(" รายงานภาษีขาย"), QStringLiteral("ภาษีขายเดือน"), QStringLiteral("invoice"),
+                 QStringLiteral("2"), QStringLiteral("วีนที่"), QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีขาย")},
+                parent)
+{
+    setObjectName(QStringLiteral("sTax"));
+}
+
+TbTax::TbTax(QWidget *parent)
+    : TaxWindow({QStringLiteral(" รายงานภาษีซื้อ"), QStringLiteral("ภาษีซื้อเดือน"), QStringLiteral("order0"),
+                 QStringLiteral("4"), QStringLiteral("วันที่"), QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")},
+                parent)
+{
+    setObjectName(QStringLiteral("bTax"));
+}

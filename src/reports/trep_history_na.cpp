@@ -1,0 +1,79 @@
+#include "reports/trep_history_na.h"
+
+#include "common/choice_group.h"
+
+Trep_history_na::Trep_history_na(QWidget *parent)
+    : HistoryWindow(true, {QStringLiteral("  ผู้ขาย  "), QStringLiteral("  ค้นหาชื่อลูกค้า")}, parent)
+{
+    setObjectName(QStringLiteral("rep_history_na"));
+    setWindowTitle(QStringLiteral("ประวัติการซื้อ-ขายสินค้า (โดยชื่อลูกค้า)"));
+    const QString amount = QStringLiteral("###,###,##0.00");
+    build({
+        {QStringLiteral("cust_name"), partnerCaption(false)},
+        {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า")},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขที่ใบสำคัญ")},
+        {QStringLiteral("inv_date"), QStringLiteral("วันที่")},
+        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน")},
+        {QStringLiteral("m_price"), QStringLiteral("ราคา"), true, amount},
+        {QStringLiteral("cust_no"), QStringLiteral("cust_no"), false},
+    });
+}
+
+QString Trep_history_na::title(bool sales)
+{
+    return sales ? QStringLiteral(" ประวัติการขาย (โดยชื่อลูกค้า)") : QStringLiteral(" ประวัติการซื้อ (โดยชื่อลูกค้า)");
+}
+
+void Trep_history_na::firstActivation()
+{
+    placeAt(1, 1);
+    HistoryWindow::firstActivation();
+}
+
+QString Trep_history_na::runningTitle() const { return title(sales()) + QStringLiteral(" ...กำลังประมวลผล..."); }
+
+void Trep_history_na::directionChanged()
+{
+    setWindowTitle(title(sales()));
+    RadioGroup2->setTitle(sales() ? QStringLiteral("ลูกค้า") : QStringLiteral("ผู้ขาย"));
+    GroupBox1->setTitle(sales() ? QStringLiteral("  ค้นหาชื่อลูกค้า") : QStringLiteral("  ค้นหาชื่อผู้ขาย"));
+    HistoryWindow::directionChanged();
+}
+
+QString Trep_history_na::searchListSql() const
+{
+    return sales() ? QStringLiteral("SELECT cust_No, cust_Name FROM customer ORDER BY rowid")
+                   : QStringLiteral("SELECT cust_No, cust_Name FROM supply ORDER BY rowid");
+}
+
+void Trep_history_na::searchEnter()
+{
+    HistoryWindow::searchEnter();
+    choose(currentSearchRow());
+}
+
+void Trep_history_na::backClick()
+{
+    Panel1->hide();
+    const int named = firstNamed(Edit2->text());
+    choose(named >= 0 ? named : currentSearchRow());
+}
+
+ListReport::Design Trep_history_na::reportDesign() const
+{
+    ListReport::Design d;
+    d.title = rowsAreSales() ? QStringLiteral(" ประวัติการขาย") : QStringLiteral(" ประวัติการซื้อ");
+    d.headLines = {{period(), QString()}};
+    d.columns = {
+        {QStringLiteral("cust_name"), partnerCaption(rowsAreSales()), 45},
+        {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), 50},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 26},
+        {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 21},
+        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true},
+        {QStringLiteral("m_price"), QStringLiteral("ราคา"), 29.9, true},
+    };
+    d.summary.caption = QStringLiteral("รวม");
+    d.summary.underColumn = {{QStringLiteral("pro_qty"), summed(total(Quantity))},
+                             {QStringLiteral("m_price"), summed(total(Amount))}};
+    return d;
+}
