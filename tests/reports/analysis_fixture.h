@@ -3,6 +3,7 @@
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 // ReportsTest with documents and lines as the analysis reports read them:
