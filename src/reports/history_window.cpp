@@ -220,7 +220,7 @@ HistoryWindow::Source HistoryWindow::stockLines(const QString &itemColumn) const
     // Lines whose code is not a product's (rooms, utilities) drop out by the join.
     return {QStringLiteral("p.pro_no, p.pro_name, l.pro_qty, l.price, l.total, l.tax_rate, l.auto, h.inv_no,"
                            " h.inv_date, h.cust_disc, h.cust_name, h.cust_no"),
-            QStringLiteral(" JOIN product p ON p.pro_no = l.pro_no"),
+            QStringLiteral(" JOIN product p ON p.pro_no = +l.pro_no"),
             sales() ? QStringLiteral(" AND l.stk_post = 1 AND substr(h.inv_no, 5, 1) IN ('1', '2')")
                     : QStringLiteral(" AND l.stk_post = 2 AND substr(h.inv_no, 5, 1) IN ('3', '4')"),
             itemColumn};
@@ -239,7 +239,9 @@ ReportQuery HistoryWindow::QueryHistory() const
     }
     static const char *const orders[] = {"FInv_Date", "h.inv_no", "l.pro_qty", "l.price"};
     const int sort = qBound(0, RadioGroup3->index(), 3);
-    q.sql = QStringLiteral("SELECT %1, (%2) AS FInv_Date FROM %3 h JOIN %4 l ON l.inv_no = h.inv_no%5 WHERE %6"
+    // The period's documents first, then their lines by number, whatever
+    // item is chosen: a run costs its period, not the item's whole history.
+    q.sql = QStringLiteral("SELECT %1, (%2) AS FInv_Date FROM %3 h CROSS JOIN %4 l ON l.inv_no = h.inv_no%5 WHERE %6"
                            " ORDER BY %7, h.inv_no, l.auto")
                 .arg(s.columns, QLatin1String(kInvDateSortableSql),
                      sale ? QStringLiteral("invoice") : QStringLiteral("order0"),

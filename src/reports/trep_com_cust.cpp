@@ -41,7 +41,7 @@ HistoryWindow::Source Trep_com_cust::source() const
 {
     return {QStringLiteral("a.accessory_no, a.accessory_name, l.pro_qty, l.price, l.total, l.tax_rate, l.auto, h.inv_no,"
                            " h.inv_date, h.time_begin, h.time_end, h.cust_name, h.cust_no, h.cust_disc, h.cust_com"),
-            QStringLiteral(" JOIN accessory a ON a.accessory_no = l.pro_no"), QStringLiteral(" AND h.cust_com > 0"),
+            QStringLiteral(" JOIN accessory a ON a.accessory_no = +l.pro_no"), QStringLiteral(" AND h.cust_com > 0"),
             QStringLiteral("h.cust_name")};
 }
 

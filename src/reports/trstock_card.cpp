@@ -31,10 +31,16 @@ QChar kindOf(const DbRow &row)
 bool received(QChar kind) { return kind == u'3' || kind == u'4'; }
 bool issued(QChar kind) { return kind == u'1' || kind == u'2'; }
 
-// One side's lines of the product joined with their documents, driven by the
-// product's lines.
-QString movements(const char *headers, const char *lines, const QString &columns, const QString &period)
+// One side's lines of the product joined with their documents. The lines
+// before the start are found through the product's lines; those of the
+// period through the period's documents and their lines by number (CROSS
+// JOIN keeps that order, the unary plus keeps the product's index out), so
+// that a period costs the same however long the history.
+QString movements(const char *headers, const char *lines, const QString &columns, const QString &period, bool byPeriod)
 {
+    if (byPeriod)
+        return QStringLiteral("SELECT %1 FROM %3 h CROSS JOIN %2 l ON l.inv_no = h.inv_no WHERE %4 AND +l.pro_no = :code")
+            .arg(columns, QLatin1String(lines), QLatin1String(headers), period);
     return QStringLiteral("SELECT %1 FROM %2 l JOIN %3 h ON h.inv_no = l.inv_no WHERE l.pro_no = :code AND %4")
         .arg(columns, QLatin1String(lines), QLatin1String(headers), period);
 }
@@ -141,6 +147,8 @@ void TrStock_Card::FormCreate()
 {
     FillProductList();
     try {
+        // The scratch table lives in the connection's memory.
+        Database1.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         m_pack = SystemSettings::read(Database1).text(QStringLiteral("PACK"));
     } catch (const DbError &e) {
         prompts().error(e.message());
@@ -169,7 +177,8 @@ ReportQuery TrStock_Card::openingQuery(const QString &code, const QString &fromK
     const QString columns = QStringLiteral("substr(h.inv_no, 5, 1) AS kind, l.pro_qty");
     const QString before = dateKey() + QStringLiteral(" < :from");
     return {QStringLiteral("SELECT kind, TOTAL(pro_qty) FROM (%1 UNION ALL %2) GROUP BY kind")
-                .arg(movements("order0", "order1", columns, before), movements("invoice", "invoice1", columns, before)),
+                .arg(movements("order0", "order1", columns, before, false),
+                     movements("invoice", "invoice1", columns, before, false)),
             {{QStringLiteral(":code"), code}, {QStringLiteral(":from"), fromKey}}};
 }
 
@@ -181,8 +190,8 @@ ReportQuery TrStock_Card::periodInsert(const QString &code, const QString &fromK
     const QString inPeriod = dateKey() + QStringLiteral(" BETWEEN :from AND :to");
     return {QStringLiteral("INSERT INTO temp.stock (Inv_no, Inv_Date, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok,"
                            " Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price) %1 UNION ALL %2")
-                .arg(movements("order0", "order1", columns, inPeriod),
-                     movements("invoice", "invoice1", columns, inPeriod)),
+                .arg(movements("order0", "order1", columns, inPeriod, true),
+                     movements("invoice", "invoice1", columns, inPeriod, true)),
             {{QStringLiteral(":code"), code}, {QStringLiteral(":from"), fromKey}, {QStringLiteral(":to"), toKey}}};
 }
 
@@ -190,6 +199,15 @@ QString TrStock_Card::listingSql()
 {
     return QStringLiteral("SELECT * FROM temp.stock ORDER BY substr(Inv_Date, 7, 4), substr(Inv_Date, 4, 2),"
                           " substr(Inv_Date, 1, 2), Inv_no, Auto");
+}
+
+// In the connection's memory, never in the file; its texts hold the codes
+// and names at their full length.
+QString TrStock_Card::scratchTableSql()
+{
+    return QStringLiteral("CREATE TEMP TABLE stock (Auto INTEGER PRIMARY KEY AUTOINCREMENT, Inv_no TEXT, Inv_Date TEXT,"
+                          " Due_Date TEXT, Cust_no TEXT, Cust_Name TEXT, Sum_Total REAL, Fg_Ok INTEGER, Pro_No TEXT,"
+                          " Pro_Name TEXT, Pro_Qty REAL, Pro_Unit TEXT, Price REAL)");
 }
 
 void TrStock_Card::dropScratch() const
@@ -230,10 +248,7 @@ void TrStock_Card::BuildStockCard()
                     m_openingOut += sums.value(r, 1).toDouble();
             }
             Database1.exec(QStringLiteral("DROP TABLE IF EXISTS temp.stock"));
-            Database1.exec(QStringLiteral(
-                "CREATE TEMP TABLE stock (Auto INTEGER PRIMARY KEY AUTOINCREMENT, Inv_no TEXT, Inv_Date TEXT,"
-                " Due_Date TEXT, Cust_no TEXT, Cust_Name TEXT, Sum_Total REAL, Fg_Ok INTEGER, Pro_No TEXT,"
-                " Pro_Name TEXT, Pro_Qty REAL, Pro_Unit TEXT, Price REAL)"));
+            Database1.exec(scratchTableSql());
             const ReportQuery period = periodInsert(code, from, to);
             Database1.exec(period.sql, period.params);
         } catch (const DbError &e) {

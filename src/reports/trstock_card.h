@@ -36,6 +36,7 @@ public:
     static ReportQuery openingQuery(const QString &code, const QString &fromKey);
     static ReportQuery periodInsert(const QString &code, const QString &fromKey, const QString &toKey);
     static QString listingSql();
+    static QString scratchTableSql();
 
 public slots:
     void SpeedButton1Click();
