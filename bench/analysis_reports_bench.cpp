@@ -106,18 +106,22 @@ void historyWindow(benchmark::State &state, QDate (*from)(const BenchFixture::Fa
     closeAll();
 }
 
-void historyCApi(benchmark::State &state, QDate (*from)(const BenchFixture::Facts &))
+// The statement a window runs, through the C API on the same file.
+void runCApi(benchmark::State &state, const BenchFixture::Facts &f, const ReportQuery &q)
 {
-    const BenchFixture::Facts f = folder(state);
-    ReportQuery q;
-    if (Trep_history_pro *w = salesHistory(f, from))
-        q = w->QueryHistory();
     closeAll();
     const BenchFixture::CApi c(f.dbFile);
     std::int64_t rows = 0;
     for (auto _ : state)
         rows = c.run(q.sql, q.params);
     state.counters["rows"] = double(rows);
+}
+
+void historyCApi(benchmark::State &state, QDate (*from)(const BenchFixture::Facts &))
+{
+    const BenchFixture::Facts f = folder(state);
+    Trep_history_pro *w = salesHistory(f, from);
+    runCApi(state, f, w ? w->QueryHistory() : ReportQuery());
 }
 
 void BM_SalesHistoryMonth_Window(benchmark::State &state) { historyWindow(state, monthStart); }
@@ -154,15 +158,8 @@ void BM_SalesTaxMonth_Window(benchmark::State &state)
 void BM_SalesTaxMonth_CApi(benchmark::State &state)
 {
     const BenchFixture::Facts f = folder(state);
-    ReportQuery q;
-    if (TsTax *w = salesTax(f))
-        q = w->monthQuery();
-    closeAll();
-    const BenchFixture::CApi c(f.dbFile);
-    std::int64_t rows = 0;
-    for (auto _ : state)
-        rows = c.run(q.sql, q.params);
-    state.counters["rows"] = double(rows);
+    TsTax *w = salesTax(f);
+    runCApi(state, f, w ? w->monthQuery() : ReportQuery());
 }
 
 #define YEARS ->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)

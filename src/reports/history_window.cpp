@@ -117,11 +117,7 @@ void HistoryWindow::build(QList<ReportListColumn> columns)
     Panel_total->add(QStringLiteral("Label_amount"), QStringLiteral("รวมเงิน"));
     m_totals = {Money(), Money()};
 
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
+    QGridLayout *period = periodGrid();
     auto *top = new QHBoxLayout;
     top->addLayout(period);
     if (group1)
@@ -294,5 +290,18 @@ QString HistoryWindow::period() const
 
 // A total prints as it shows below the grid, a negative one with its sign.
 QString HistoryWindow::summed(Money amount) { return report::formatNumber(amount.toDouble(), kSumMask); }
+
+QString HistoryWindow::rowsTitle() const
+{
+    return m_rowsSales ? QStringLiteral(" ประวัติการขาย") : QStringLiteral(" ประวัติการซื้อ");
+}
+
+ListReport::Totals HistoryWindow::summaryTotals() const
+{
+    ListReport::Totals t;
+    t.caption = QStringLiteral("รวม");
+    t.underColumn = {{QStringLiteral("pro_qty"), summed(total(Quantity))}, {QStringLiteral("m_price"), summed(total(Amount))}};
+    return t;
+}
 
 void HistoryWindow::SpeedButton4Click() { previewList(new ListReport::Layout(reportDesign(), qApp)); }

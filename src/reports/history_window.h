@@ -107,6 +107,10 @@ protected:
     // The column of the report that shows the partner, by the rows' direction.
     QString partnerCaption(bool sales) const { return sales ? QStringLiteral("ชื่อลูกค้า") : QStringLiteral("ชื่อผู้ขาย"); }
     static QString summed(Money amount);
+    // The printed title by the direction of the rows, and the summary of
+    // their quantity and amount totals under their columns.
+    QString rowsTitle() const;
+    ListReport::Totals summaryTotals() const;
 
     bool m_rowsSales = false;
     QList<Money> m_totals;

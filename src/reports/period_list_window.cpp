@@ -49,11 +49,7 @@ void PeriodListWindow::build(QWidget *extra, QWidget *note)
     Panel_total->add(QStringLiteral("Label_vat"), QStringLiteral("ภาษี"));
     Panel_total->add(QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ"));
 
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
+    QGridLayout *period = periodGrid();
     auto *top = new QHBoxLayout;
     top->addLayout(period);
     if (extra)

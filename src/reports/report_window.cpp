@@ -13,6 +13,7 @@
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMdiSubWindow>
 
 #include <memory>
@@ -90,6 +91,16 @@ void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &grid
     for (int c = 0; c < Query1->columns().size(); ++c)
         applyShown(c);
     connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::listChanged);
+}
+
+QGridLayout *ReportWindow::periodGrid() const
+{
+    auto *grid = new QGridLayout;
+    grid->addWidget(Label_from, 0, 0);
+    grid->addWidget(Picker1, 0, 1);
+    grid->addWidget(Label_to, 1, 0);
+    grid->addWidget(Picker2, 1, 1);
+    return grid;
 }
 
 void ReportWindow::startOnCurrentMonth()

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class ThaiDateEdit;
 namespace CsvExport { struct Sheet; }
 
@@ -110,6 +111,8 @@ protected:
     // does not show is hidden in the grid). Calculated fields go to Query1
     // before the first run.
     void makeList(QList<ReportListColumn> columns, const QString &gridName = QStringLiteral("DBGrid1"));
+    // Label_from with Picker1 over Label_to with Picker2, for a window's layout.
+    QGridLayout *periodGrid() const;
     // Picker1 and Picker2 on this month's first and last day.
     void startOnCurrentMonth();
     // Picker2 follows Picker1 to the end of its month when Picker1's

@@ -60,11 +60,7 @@ TfSaleR::TfSaleR(QWidget *parent) : ReportWindow(nullptr, parent)
     Panel_total->add(QStringLiteral("Label_sales"), QStringLiteral("รวมเงินที่ขายสินค้า"));
     Panel_total->add(QStringLiteral("Label_com"), QStringLiteral("รวมเงินค่าคอมมิสชั่น"));
 
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
+    QGridLayout *period = periodGrid();
     auto *top = new QHBoxLayout;
     top->addLayout(period);
     top->addWidget(RadioGroup2);

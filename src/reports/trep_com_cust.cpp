@@ -93,9 +93,7 @@ ListReport::Design Trep_com_cust::reportDesign() const
         {QStringLiteral("cust_com"), QStringLiteral("%"), 15.9, true},
         {QStringLiteral("m_com"), QStringLiteral("ค่านายหน้า"), 26, true},
     };
-    d.summary.caption = QStringLiteral("รวม");
-    d.summary.underColumn = {{QStringLiteral("pro_qty"), summed(total(Quantity))},
-                             {QStringLiteral("m_price"), summed(total(Amount))},
-                             {QStringLiteral("m_com"), summed(total(Commission))}};
+    d.summary = summaryTotals();
+    d.summary.underColumn.insert(QStringLiteral("m_com"), summed(total(Commission)));
     return d;
 }

@@ -62,7 +62,7 @@ void Trep_history_na::backClick()
 ListReport::Design Trep_history_na::reportDesign() const
 {
     ListReport::Design d;
-    d.title = rowsAreSales() ? QStringLiteral(" ประวัติการขาย") : QStringLiteral(" ประวัติการซื้อ");
+    d.title = rowsTitle();
     d.headLines = {{period(), QString()}};
     d.columns = {
         {QStringLiteral("cust_name"), partnerCaption(rowsAreSales()), 45},
@@ -72,8 +72,6 @@ ListReport::Design Trep_history_na::reportDesign() const
         {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true},
         {QStringLiteral("m_price"), QStringLiteral("ราคา"), 29.9, true},
     };
-    d.summary.caption = QStringLiteral("รวม");
-    d.summary.underColumn = {{QStringLiteral("pro_qty"), summed(total(Quantity))},
-                             {QStringLiteral("m_price"), summed(total(Amount))}};
+    d.summary = summaryTotals();
     return d;
 }

@@ -63,7 +63,7 @@ void Trep_history_pro::backClick()
 ListReport::Design Trep_history_pro::reportDesign() const
 {
     ListReport::Design d;
-    d.title = rowsAreSales() ? QStringLiteral(" ประวัติการขาย") : QStringLiteral(" ประวัติการซื้อ");
+    d.title = rowsTitle();
     d.headLines = {{d.title + period(), QString()}};
     d.columns = {
         {QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), 28},
@@ -73,8 +73,6 @@ ListReport::Design Trep_history_pro::reportDesign() const
         {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true},
         {QStringLiteral("m_price"), QStringLiteral("ราคา"), 31.9, true},
     };
-    d.summary.caption = QStringLiteral("รวม");
-    d.summary.underColumn = {{QStringLiteral("pro_qty"), summed(total(Quantity))},
-                             {QStringLiteral("m_price"), summed(total(Amount))}};
+    d.summary = summaryTotals();
     return d;
 }

@@ -110,11 +110,7 @@ TrStock_Card::TrStock_Card(QWidget *parent) : ReportWindow(nullptr, parent)
     Panel_total->add(QStringLiteral("Label_open"), QStringLiteral("ยอดยกมา"));
     Panel_total->add(QStringLiteral("Label_balance"), QStringLiteral("ยอดคงเหลือ"));
 
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
+    QGridLayout *period = periodGrid();
     period->addWidget(codeCaption, 0, 2);
     period->addWidget(ComboBox1, 1, 2);
     auto *top = new QHBoxLayout;
