@@ -59,13 +59,6 @@ protected:
             out << w->Query1->value(r, u"inv_no").toString() + QLatin1Char('/') + w->Query1->value(r, u"pro_no").toString();
         return out;
     }
-    static QStringList printed(const report::PageModel &m, const QString &name)
-    {
-        QStringList out;
-        for (const report::PageItem *i : m.findAll(name))
-            out << i->text;
-        return out;
-    }
 };
 
 TEST_F(HistoryTest, TheProductWindowOpensOnPurchasesOfTheMonth)

@@ -126,10 +126,7 @@ TEST_F(StockCardTest, ScrollingAndTwoPreviewsShowTheSameBalances)
     clickButton(w, "ดู");
     ASSERT_EQ(sink.jobCount(), 2);
     for (int j = 0; j < 2; ++j) {
-        QStringList printed;
-        for (const report::PageItem *i : sink.model(j).findAll("mbalance"))
-            printed << i->text;
-        EXPECT_EQ(printed, before) << j;
+        EXPECT_EQ(printed(sink.model(j), "mbalance"), before) << j;
         EXPECT_EQ(sink.mode(j), report::PrintMode::PreviewModal);
     }
     // The last row's balance is the closing balance.
@@ -209,14 +206,8 @@ TEST_F(StockCardTest, ThePrintedCardHeadsWithTheFirstRowAndTheOpeningLine)
     EXPECT_EQ(m.textOf("opening"), "7.00");
     EXPECT_EQ(m.textOf("openingNote"), "ยอดยกมา");
     EXPECT_EQ(m.textOf("page"), "1");
-    QStringList rows;
-    for (const report::PageItem *i : m.findAll("inv_no"))
-        rows << i->text;
-    EXPECT_EQ(rows, (QStringList{"BUY04000001", "SRVX5000001", "SRVV2000001", "SRVN1000002"}));
-    QStringList notes;
-    for (const report::PageItem *i : m.findAll("cust_name"))
-        notes << i->text;
-    EXPECT_EQ(notes, (QStringList{"ผู้ขาย ก", "อื่น", "ลูกค้า ค", "ลูกค้า ง"}));
+    EXPECT_EQ(printed(m, "inv_no"), (QStringList{"BUY04000001", "SRVX5000001", "SRVV2000001", "SRVN1000002"}));
+    EXPECT_EQ(printed(m, "cust_name"), (QStringList{"ผู้ขาย ก", "อื่น", "ลูกค้า ค", "ลูกค้า ง"}));
 }
 
 TEST_F(StockCardTest, LongCodesAndNamesAreHeldWhole)
