@@ -6,7 +6,10 @@
 #include "reports/tax_window.h"
 #include "reports/tfsaler.h"
 #include "reports/trbuy_sale_buy.h"
+#include "reports/trbuy_sale_attrib.h"
+#include "reports/trbuy_sale_name.h"
 #include "reports/trbuy_sale_room.h"
+#include "reports/trbuy_sale_time.h"
 #include "reports/trep_sale_all.h"
 #include "reports/trep_sale_basic.h"
 #include "reports/trep_sale_room.h"
@@ -28,6 +31,18 @@ void MenuCommands::connectReports(TMAIN *main)
     onCommand(main, "N33", [] {
         App.ReportModeBuySale = QStringLiteral("1");
         openChild<Trbuy_sale_room>();
+    });
+    onCommand(main, "N51", [] {
+        App.ReportModeByTime = QStringLiteral("1");
+        openChild<Trbuy_sale_time>();
+    });
+    onCommand(main, "N55", [] {
+        App.ReportModeByName = QStringLiteral("1");
+        openChild<Trbuy_sale_name>();
+    });
+    onCommand(main, "N1", [] {
+        App.ReportModeByAttrib = QStringLiteral("1");
+        openChild<Trbuy_sale_attrib>();
     });
     onCommand(main, "mmincome", [] {
         App.ReportModeIncome = QStringLiteral("1");

@@ -117,6 +117,12 @@ void ChildWindow::activateOnce()
     fitFrame(this);
 }
 
+void ChildWindow::placeAt(int left, int top)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->move(left, top);
+}
+
 void ChildWindow::closeWindow()
 {
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))

@@ -27,6 +27,9 @@ public:
     void activateOnce();
     bool wasActivated() const { return m_activated; }
 
+    // Moves the window's frame in the main window to left, top.
+    void placeAt(int left, int top);
+
     // Closes the window (and the frame around it in the main window).
     void closeWindow();
 

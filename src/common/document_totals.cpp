@@ -1,5 +1,7 @@
 #include "common/document_totals.h"
 
+#include "common/money.h"
+
 bool KindCarriesVat(int kind)
 {
     return kind % 2 == 0;
@@ -43,4 +45,21 @@ DocumentTotals DocumentTotals::compute(const std::vector<TotalsLine> &lines, int
         t.sumTotal = t.total - t.discount;
     }
     return t;
+}
+
+bool DocumentTotals::held() const
+{
+    return Money::holds(total) && Money::holds(discount) && Money::holds(tax) && Money::holds(sumTotal);
+}
+
+bool LineAmountsHeld(const TotalsLine &line, int kind, const QString &vatPricing)
+{
+    const double net = LineNet(line);
+    const double tax = KindCarriesVat(kind) ? LineTax(line, vatPricing) : 0;
+    for (const double v : {line.qty, line.unitPrice, line.discountPercent, line.taxRate, line.qty * line.unitPrice, net, tax,
+                           net + tax}) {
+        if (!Money::holds(v))
+            return false;
+    }
+    return true;
 }

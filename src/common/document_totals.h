@@ -24,6 +24,10 @@ struct DocumentTotals {
     // VAT, "1" include it, anything else counts no tax.
     static DocumentTotals compute(const std::vector<TotalsLine> &lines, int kind, const QString &vatPricing,
                                   double headerDiscount, double headerDeposit);
+
+    // True when all four amounts are finite and within what Money holds:
+    // a bill whose total falls outside is never stored.
+    bool held() const;
 };
 
 // gross less the line's discount percent (a percent of 0 or below takes nothing off)
@@ -33,3 +37,8 @@ double LineNet(const TotalsLine &line);
 double LineTax(const TotalsLine &line, const QString &vatPricing);
 
 bool KindCarriesVat(int kind);
+
+// True when a line's typed values (quantity, unit price, discount percent,
+// rate) and the amounts worked out of them (gross, net, tax, total) are all
+// finite and within what Money holds.
+bool LineAmountsHeld(const TotalsLine &line, int kind, const QString &vatPricing);

@@ -1,5 +1,7 @@
 #include "common/kelufunc.h"
 
+#include "common/money.h"
+
 #include "platform/prompts.h"
 
 #include <QStringList>
@@ -247,12 +249,31 @@ bool ContainsControlCharacters(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+void ShowNumberRefused() { prompts().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")); }
+
 bool IsNumberText(const QString &text)
 {
     double unused = 0;
     const bool ok = NumberFromText(text, unused);
     if (!ok)
-        prompts().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+        ShowNumberRefused();
+    return ok;
+}
+
+bool AmountFromText(const QString &text, double &value)
+{
+    const bool ok = NumberFromText(text, value) && Money::holds(value);
+    if (!ok)
+        value = 0.0;
+    return ok;
+}
+
+bool IsAmountText(const QString &text)
+{
+    double unused = 0;
+    const bool ok = AmountFromText(text, unused);
+    if (!ok)
+        ShowNumberRefused();
     return ok;
 }
 

@@ -31,6 +31,14 @@ bool NumberFromText(const QString &text, double &value);
 bool ContainsControlCharacters(const QString &text);
 // True when text is a finite decimal number; otherwise shows "ตัวเลข...ไม่ถูกต้อง ".
 bool IsNumberText(const QString &text);
+// NumberFromText of a value Money holds (Money::holds): false (value 0)
+// for 1e308 as for "nan".
+bool AmountFromText(const QString &text, double &value);
+// IsNumberText of an amount: a number Money does not hold gets the same
+// message.
+bool IsAmountText(const QString &text);
+// The message IsNumberText shows, for a computed amount refused later.
+void ShowNumberRefused();
 
 // Due date of a document date under a credit term. An empty or invalid
 // document date leaves result unchanged (returns false).

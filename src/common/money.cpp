@@ -69,6 +69,11 @@ Money Money::fromDouble(double value)
     return Money(negative ? -units : units);
 }
 
+bool Money::holds(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= kLargestAmount;
+}
+
 Money Money::roundedToCents() const
 {
     const qint64 magnitude = m_units < 0 ? -m_units : m_units;

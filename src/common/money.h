@@ -14,6 +14,11 @@ public:
     // (2.675 is 2.6750, not the binary 2.67499...), halves away from zero.
     // Values beyond the range saturate; NaN is zero.
     static Money fromDouble(double value);
+    // The largest whole amount in baht the count holds, either sign.
+    static constexpr double kLargestAmount = 922337203685477.0;
+    // True when value is finite and within +-kLargestAmount: an amount that
+    // may be typed, computed, stored and summed.
+    static bool holds(double value);
     // fromDouble, then rounded to cents: the amount a bill adds to a total.
     static Money centsOf(double value) { return fromDouble(value).roundedToCents(); }
 
@@ -28,15 +33,20 @@ public:
     // "#######0.00": 1250.50.
     QString plain() const;
 
-    constexpr Money operator+(Money other) const { return Money(m_units + other.m_units); }
-    constexpr Money &operator+=(Money other)
+    // A sum beyond the range saturates at its end instead of wrapping: an
+    // old file may hold an infinite amount, which comes in saturated.
+    constexpr Money operator+(Money other) const
     {
-        m_units += other.m_units;
-        return *this;
+        qint64 sum = 0;
+        if (__builtin_add_overflow(m_units, other.m_units, &sum))
+            sum = other.m_units < 0 ? -kMaxUnits : kMaxUnits;
+        return Money(sum);
     }
+    constexpr Money &operator+=(Money other) { return *this = *this + other; }
     constexpr bool operator==(const Money &) const = default;
 
 private:
+    static constexpr qint64 kMaxUnits = 0x7fffffffffffffffLL;
     constexpr explicit Money(qint64 units) : m_units(units) {}
     QString format(bool grouping) const;
     qint64 m_units = 0;

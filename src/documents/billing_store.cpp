@@ -85,16 +85,28 @@ Money BillingStore::billsTotal(const DbRows &bills)
     return total;
 }
 
-int BillingStore::setStatus(const Db &db, const Range &range, const QString &billingKey, int status)
+int BillingStore::setStatusOfListed(const Db &db, const ListedRows &rows, const QStringList &listed,
+                                    const QString &statusColumn, int status)
 {
-    Transaction t(db);
-    QVariantMap p = parameters(range, billingKey);
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = :status WHERE %3 = :listedKey AND (%4)")
+                               .arg(rows.table, statusColumn, rows.keyColumn, rows.conditions);
+    QVariantMap p = rows.parameters;
     p.insert(QStringLiteral(":status"), status);
-    const int changed = db.execCount(QStringLiteral("UPDATE invoice SET fg_ok = :status WHERE %1%2")
-                                         .arg(rangeCondition(), QLatin1String(kGroupBills)),
-                                     p);
+    Transaction t(db);
+    int changed = 0;
+    for (const QString &key : listed) {
+        p.insert(QStringLiteral(":listedKey"), key);
+        changed += db.execCount(update, p);
+    }
     t.commit();
     return changed;
+}
+
+int BillingStore::setStatus(const Db &db, const Range &range, const QString &billingKey, const QStringList &listed, int status)
+{
+    const ListedRows rows{QStringLiteral("invoice"), QStringLiteral("inv_no"),
+                          rangeCondition() + QLatin1String(kGroupBills), parameters(range, billingKey)};
+    return setStatusOfListed(db, rows, listed, QStringLiteral("fg_ok"), status);
 }
 
 QString BillingStore::customerAddress(const Db &db, const QString &custNo)

@@ -3,6 +3,8 @@
 #include "platform/db_rows.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 class Db;
 
@@ -44,9 +46,26 @@ DbRows bills(const Db &db, const Range &range, const QString &billingKey);
 // The total of bills read by bills(), each bill's sum_total in cents.
 Money billsTotal(const DbRows &bills);
 
-// Sets fg_ok of the group's bills to status in one transaction: exactly the
-// bills that match the group's conditions when it runs. Returns how many.
-int setStatus(const Db &db, const Range &range, const QString &billingKey, int status);
+// The status save of a billing window, the rule every such window keeps:
+// it changes exactly the rows the user saw in the list on screen (listed,
+// their keys) that still meet the list's own conditions when it runs, each
+// tested by its update inside one transaction. A row another workstation
+// saved meanwhile that would now be listed is not touched; nor is a listed
+// row changed meanwhile so that it no longer meets the conditions.
+struct ListedRows {
+    QString table;          // e.g. invoice
+    QString keyColumn;      // e.g. inv_no, bound as :listedKey
+    QString conditions;     // the list's WHERE, over parameters
+    QVariantMap parameters;
+};
+// Sets statusColumn := status on those rows; how many changed.
+int setStatusOfListed(const Db &db, const ListedRows &rows, const QStringList &listed, const QString &statusColumn,
+                      int status);
+
+// Sets fg_ok of the group's bills listed on screen (their inv_no) to
+// status: setStatusOfListed under the conditions of bills(). Returns how
+// many changed.
+int setStatus(const Db &db, const Range &range, const QString &billingKey, const QStringList &listed, int status);
 
 // The statements of the listings above and the values they are bound to,
 // for a yardstick that runs them elsewhere.

@@ -79,27 +79,9 @@ const QStringList kKeptByWorkChange{QStringLiteral("earn"), QStringLiteral("s_pr
 
 const QString kNotTracked = QStringLiteral("0");
 
-// The header's totals from its lines as stored now and its own header
-// discount and deposit, written into the header; inside the caller's
-// transaction. False when the bill is gone.
-bool writeTotalsIn(const Db &db, const QString &invNo, int kind, const QString &vatPricing, const LineSetup &setup,
-                   DocumentTotals &totals)
-{
-    QSqlQuery h = db.exec(QStringLiteral("SELECT cust_disc, earn FROM %1 WHERE inv_no = :no").arg(setup.headerTable),
-                          {{QStringLiteral(":no"), invNo}});
-    if (!h.next())
-        return false;
-    const double deposit = setup.workLines ? 0 : h.value(1).toDouble();
-    totals = DocumentTotals::compute(totalsLines(db, invNo, setup.lineTable), kind, vatPricing, h.value(0).toDouble(), deposit);
-    db.exec(QStringLiteral("UPDATE %1 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no")
-                .arg(setup.headerTable),
-            {{QStringLiteral(":total"), totals.total},
-             {QStringLiteral(":discount"), totals.discount},
-             {QStringLiteral(":tax"), totals.tax},
-             {QStringLiteral(":sum"), totals.sumTotal},
-             {QStringLiteral(":no"), invNo}});
-    return true;
-}
+// The header's amounts, worked out inside each save from the stored lines.
+const QStringList kTotalsColumns{QStringLiteral("total"), QStringLiteral("discount"), QStringLiteral("tax"),
+                                 QStringLiteral("sum_total")};
 
 QString param(const char *column) { return QLatin1Char(':') + QLatin1String(column); }
 
@@ -274,6 +256,27 @@ int updateHeader(const Db &db, const QString &table, const QString &invNo, const
     return db.execCount(QStringLiteral("UPDATE %1 SET %2 WHERE inv_no = :key").arg(table, sets.join(QStringLiteral(", "))), params);
 }
 
+Outcome writeTotals(const Db &db, const QString &invNo, int kind, const QString &vatPricing, const LineSetup &setup,
+                    DocumentTotals &totals)
+{
+    QSqlQuery h = db.exec(QStringLiteral("SELECT cust_disc, earn FROM %1 WHERE inv_no = :no").arg(setup.headerTable),
+                          {{QStringLiteral(":no"), invNo}});
+    if (!h.next())
+        return Outcome::Missing;
+    const double deposit = setup.workLines ? 0 : h.value(1).toDouble();
+    totals = DocumentTotals::compute(totalsLines(db, invNo, setup.lineTable), kind, vatPricing, h.value(0).toDouble(), deposit);
+    if (!totals.held())
+        return Outcome::OutOfRange;
+    db.exec(QStringLiteral("UPDATE %1 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no")
+                .arg(setup.headerTable),
+            {{QStringLiteral(":total"), totals.total},
+             {QStringLiteral(":discount"), totals.discount},
+             {QStringLiteral(":tax"), totals.tax},
+             {QStringLiteral(":sum"), totals.sumTotal},
+             {QStringLiteral(":no"), invNo}});
+    return Outcome::Done;
+}
+
 void settleCollectionState(const Db &db, const QString &table, const QString &invNo, BillHeader &row, TermKeeps keeps)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT cust_cre, fg_ok FROM %1 WHERE inv_no = :no").arg(table),
@@ -309,19 +312,35 @@ SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHe
     row.fgClear = kOpen;
     row.fgTime = kOpen;
     InTransaction::insertHeader(db, QStringLiteral("invoice"), row);
+    // A number fresh from the counter has no lines, so the tax rule does
+    // not matter yet.
+    DocumentTotals totals;
+    const Outcome totalled = InTransaction::writeTotals(db, row.invNo, kind, QString(), {}, totals);
+    if (totalled != Outcome::Done)
+        return {totalled, {}};
     db.exec(QStringLiteral("UPDATE accessory SET fg_use = :used WHERE accessory_no = :room"),
             {{QStringLiteral(":used"), kOpen}, {QStringLiteral(":room"), row.accessoryNo}});
     tx.commit();
     return result;
 }
 
-Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header)
+Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header, int kind, const QString &vatPricing,
+                 PaidFlag paid)
 {
+    QStringList columns = enteredColumns();
+    for (const QString &totalled : kTotalsColumns)
+        columns.removeAll(totalled);
+    if (paid == PaidFlag::Kept)
+        columns.removeAll(QStringLiteral("fg_end"));
     Transaction tx(db);
     BillHeader row = header;
     InTransaction::settleCollectionState(db, QStringLiteral("invoice"), invNo, row, InTransaction::TermKeeps::SameTerm);
-    if (InTransaction::updateHeader(db, QStringLiteral("invoice"), invNo, row, enteredColumns()) == 0)
+    if (InTransaction::updateHeader(db, QStringLiteral("invoice"), invNo, row, columns) == 0)
         return Outcome::Missing;
+    DocumentTotals totals;
+    const Outcome totalled = InTransaction::writeTotals(db, invNo, kind, vatPricing, {}, totals);
+    if (totalled != Outcome::Done)
+        return totalled;
     tx.commit();
     return Outcome::Done;
 }
@@ -408,6 +427,10 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
     const bool isNew = row.autoId == 0;
 
     LineResult result;
+    if (!LineAmountsHeld(amounts, kind, vatPricing)) {
+        result.outcome = Outcome::OutOfRange;
+        return result;
+    }
     Transaction tx(db);
     if (!stockAllows(db, row, setup)) {
         result.outcome = Outcome::NotEnoughStock;
@@ -440,17 +463,16 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
         QSqlQuery owner = db.exec(QStringLiteral("SELECT inv_no FROM %1 WHERE auto = :auto").arg(setup.lineTable),
                                   {{QStringLiteral(":auto"), row.autoId}});
         if (!owner.next()) {
-            result.outcome = Outcome::Missing;
+            result.outcome = Outcome::LineMissing;
             return result;
         }
         row.invNo = owner.value(0).toString();
         db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE auto = :key").arg(setup.lineTable, sets.join(QStringLiteral(", "))), params);
         result.autoId = row.autoId;
     }
-    if (!writeTotalsIn(db, row.invNo, kind, vatPricing, setup, result.totals)) {
-        result.outcome = Outcome::Missing;
+    result.outcome = InTransaction::writeTotals(db, row.invNo, kind, vatPricing, setup, result.totals);
+    if (result.outcome != Outcome::Done)
         return result;
-    }
     tx.commit();
     return result;
 }
@@ -461,11 +483,13 @@ LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kin
     LineResult result;
     Transaction tx(db);
     if (db.execCount(QStringLiteral("DELETE FROM %1 WHERE auto = :auto AND inv_no = :no").arg(setup.lineTable),
-                     {{QStringLiteral(":auto"), autoId}, {QStringLiteral(":no"), invNo}}) == 0
-        || !writeTotalsIn(db, invNo, kind, vatPricing, setup, result.totals)) {
-        result.outcome = Outcome::Missing;
+                     {{QStringLiteral(":auto"), autoId}, {QStringLiteral(":no"), invNo}}) == 0) {
+        result.outcome = Outcome::LineMissing;
         return result;
     }
+    result.outcome = InTransaction::writeTotals(db, invNo, kind, vatPricing, setup, result.totals);
+    if (result.outcome != Outcome::Done)
+        return result;
     tx.commit();
     result.autoId = autoId;
     return result;

@@ -49,10 +49,12 @@ enum class Outcome {
     NeedsFirstNumber,   // the kind has no number of its head yet: ask for the first one
     NumberInvalid,      // the counter cannot give a number (not six digits, or past 999999)
     Missing,            // the bill is no longer stored
+    LineMissing,        // the line changed or deleted is no longer stored
     HasLines,           // the bill still has lines
     NoLines,            // the bill has no lines
     NotEnoughStock,     // the line would take more than the item has on hand
     InUse,              // the device is not free: in use, excluded or not there
+    OutOfRange,         // an amount of the line or the bill's total is not one Money holds
 };
 
 struct SaveResult {
@@ -63,17 +65,31 @@ struct SaveResult {
 // Stores a new bill under the next number of its kind, taken from the
 // counter read inside the transaction: the counter is written back, the
 // header inserted with its account open (fg_clear and fg_time "1", cash 0)
-// and the time of the save, and the room marked occupied. firstNumber is
+// and the time of the save, its totals worked out there (no lines yet:
+// OutOfRange for a discount and deposit Money does not hold), and the room
+// marked occupied. firstNumber is
 // the six digits typed for a kind whose counter lacks head; a counter that
 // has gained head meanwhile gives its next number instead. Throws DbError
 // (a duplicate number, a lock held too long): nothing is then written.
 SaveResult saveNewBill(const Db &db, int kind, const QString &head, const BillHeader &header,
                        const QString &firstNumber = {});
 
+// Whether a changed header writes its paid flag (fg_end).
+enum class PaidFlag {
+    Kept,       // as stored when the save runs: only the payment and its cancel write it
+    FromTerm,   // the header's: its credit term was chosen in its box during this entry
+};
+
 // Stores a changed header under its number. The bill keeps its contract,
 // room price, cash, account and timing flags and payment columns, and the
-// room's flag is left alone. Throws DbError.
-Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header);
+// room's flag is left alone; its paid flag as paid says. Its totals are
+// worked out inside the transaction from the lines stored then, under the
+// header's discount and deposit and vatPricing (TYPE_VAT): never the
+// window's figures, which another workstation's line save may have made
+// stale. OutOfRange (nothing written) when they fall outside Money. Throws
+// DbError.
+Outcome saveBill(const Db &db, const QString &invNo, const BillHeader &header, int kind, const QString &vatPricing,
+                 PaidFlag paid = PaidFlag::Kept);
 
 // Removes a bill that has no lines and sets the counters back to the
 // highest numbers still stored. Throws DbError.
@@ -159,6 +175,16 @@ struct LineSetup {
     StockCheck stockCheck = StockCheck::Sale;
 };
 
+namespace InTransaction {
+// The header's totals from its lines as stored now and its own stored
+// discount and deposit (none for setup's work lines), written into the
+// header and handed back in totals. Missing when the bill is gone,
+// OutOfRange when a total falls outside Money (the caller then writes
+// nothing: it must not commit).
+Outcome writeTotals(const Db &db, const QString &invNo, int kind, const QString &vatPricing, const LineSetup &setup,
+                    DocumentTotals &totals);
+}
+
 // Stores a line of a bill of kind 1 or 2 (a new one when autoId is 0, else
 // the stored line autoId, keeping its inv_no) with its net, tax and total
 // under vatPricing (TYPE_VAT), posted as a sale (stk_post 1), and writes the
@@ -166,12 +192,15 @@ struct LineSetup {
 // "cut_stock 0" is tested by setup's stock check inside the transaction
 // (a sale against AvailableForLine; a changed purchase line's new quantity
 // not below its stored one less the stock on hand): NotEnoughStock writes
-// nothing. Missing when the bill or the changed line
-// is gone. Throws DbError (a lock held too long): nothing is then written.
+// nothing. Missing when the bill is gone, LineMissing when the changed
+// line is; OutOfRange when an amount of the line (LineAmountsHeld) or the
+// bill's new total is one Money does not hold. Throws DbError (a lock held
+// too long): nothing is then written.
 LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing, const LineSetup &setup = {});
 
 // Deletes the stored line autoId of bill invNo and writes the header's new
-// totals in one transaction. Missing when the line is gone. Throws DbError.
+// totals in one transaction. LineMissing when the line is gone, OutOfRange when
+// the new totals fall outside Money. Throws DbError.
 LineResult deleteLine(const Db &db, const QString &invNo, qint64 autoId, int kind, const QString &vatPricing,
                       const LineSetup &setup = {});
 

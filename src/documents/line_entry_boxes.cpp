@@ -1,6 +1,8 @@
 #include "documents/line_entry_boxes.h"
 
 #include "common/kelufunc.h"
+#include "common/plain_decimal.h"
+#include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
 #include "platform/db.h"
 #include "platform/list_grid.h"
@@ -140,8 +142,8 @@ void LineEntryBoxes::showStockMarker(const QString &cutStock)
 
 void LineEntryBoxes::showAvailable(double qty)
 {
-    Edit1->setText(editText(qty));
-    Label15->setText(QStringLiteral("คงเหลือ : ") + editText(qty));
+    Edit1->setText(PlainDecimalText(qty));
+    Label15->setText(QStringLiteral("คงเหลือ : ") + PlainDecimalText(qty));
 }
 
 QString LineEntryBoxes::levelPrice(const QSqlRecord &item, const PriceThresholds &thresholds, const QString &qtyText)
@@ -160,10 +162,9 @@ void LineEntryBoxes::applyLevelPrice(const QSqlRecord &item, const PriceThreshol
 
 bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses)
 {
-    bool isNumber = false;
-    const double qty = Edit5->text().trimmed().toDouble(&isNumber);
-    if (!isNumber) {
-        IsNumberText(Edit5->text());
+    double qty = 0;
+    if (!AmountFromText(Edit5->text(), qty)) {
+        ShowNumberRefused();
         Edit5->setFocus();
         return false;
     }
@@ -174,7 +175,7 @@ bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, d
     for (QLineEdit *box : {Edit5, Edit1, Edit6, Edit10}) {
         if (box == Edit1 && emptyAvailablePasses && box->text().trimmed().isEmpty())
             continue;
-        if (!IsNumberText(box->text())) {
+        if (!IsAmountText(box->text())) {
             box->setFocus();
             return false;
         }
@@ -186,8 +187,8 @@ bool LineEntryBoxes::lineSaved(const std::function<DocumentStore::LineResult()> 
 {
     try {
         result = save();
-    } catch (const DbError &) {
-        prompts().info(kSaveLocked);
+    } catch (const DbError &e) {
+        prompts().info(SaveFailureText(e, kSaveLocked));
         return false;
     }
     if (result.outcome == DocumentStore::Outcome::NotEnoughStock) {
@@ -195,7 +196,7 @@ bool LineEntryBoxes::lineSaved(const std::function<DocumentStore::LineResult()> 
         return false;
     }
     if (result.outcome != DocumentStore::Outcome::Done) {
-        prompts().info(kSaveLocked);
+        ShowSaveRefusal(result.outcome, kSaveLocked);
         return false;
     }
     Panel19->show();
@@ -229,10 +230,12 @@ bool LineEntryBoxes::lineDeleted(int lineCount, const std::function<DocumentStor
         return false;
     try {
         result = remove();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         result.outcome = DocumentStore::Outcome::Missing;
+        prompts().info(SaveFailureText(e, kSaveLocked));
+        return true;
     }
     if (result.outcome != DocumentStore::Outcome::Done)
-        prompts().info(kSaveLocked);
+        ShowSaveRefusal(result.outcome, kSaveLocked);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "common/help_files.h"
 #include "common/iso_date_text.h"
 #include "common/kelufunc.h"
+#include "common/plain_decimal.h"
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
 #include "documents/header_save.h"
@@ -195,6 +196,7 @@ void Tmobile::SpeedButton4Click()
     endPicker->setEnabled(true);
     m_editBegin = startPicker->date();
     m_editEnd = endPicker->date();
+    m_paidFlagChosen = false;
     DocMode = kEdit;
     SetMode();
     UnlockHeaderBoxes();
@@ -453,6 +455,7 @@ void Tmobile::ComboBox1Click()
     if ((DocMode == kAdd || DocMode == kEdit) && !custCodeBox->text().isEmpty()) {
         UpdateDueDate();
         m_header.fgEnd = IsCashTerm(ComboBox1->currentText()) ? QStringLiteral("0") : QStringLiteral("1");
+        m_paidFlagChosen = true;
         showPayMark(m_header.fgEnd);
     }
     dueDateBox->setFocus();
@@ -493,7 +496,7 @@ void Tmobile::SaveHeader()
         m_numberValid = true;
     }
     for (QLineEdit *box : {DBEdit6, Edit19}) {
-        if (!IsNumberText(box->text())) {
+        if (!IsAmountText(box->text())) {
             box->setFocus();
             return;
         }
@@ -530,7 +533,11 @@ void Tmobile::SaveHeader()
         return DocumentStore::saveNewBill(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h,
                                           m_firstNumberFlag ? m_firstNumberText : QString());
     };
-    if (!HeaderSaved(adding, saveNew, [&] { return DocumentStore::saveBill(Database1, h.invNo, h); }, kSaveLocked, number))
+    const auto saveStored = [&] {
+        return DocumentStore::saveBill(Database1, h.invNo, h, m_kind, m_typeVat,
+                                       m_paidFlagChosen ? DocumentStore::PaidFlag::FromTerm : DocumentStore::PaidFlag::Kept);
+    };
+    if (!HeaderSaved(adding, saveNew, saveStored, kSaveLocked, number))
         return;
 
     SetButtons(5);
@@ -572,7 +579,7 @@ void Tmobile::ComputeTotals()
         return;
     }
     showBillAmounts(*this);
-    Edit22->setText(editText(m_totals.sumTotal));
+    Edit22->setText(PlainDecimalText(m_totals.sumTotal));
 }
 
 // --- the delete

@@ -310,4 +310,7 @@ private:
     QString m_lastCounterText, m_firstNumberText, m_newNumber;
     bool m_firstNumberFlag = false;
     bool m_numberValid = false;
+    // The credit term was chosen in its box during this entry: only then
+    // does a changed header write its paid flag.
+    bool m_paidFlagChosen = false;
 };

@@ -1,5 +1,7 @@
 #include "documents/tmobile.h"
 
+#include "common/kelufunc.h"
+#include "common/plain_decimal.h"
 #include "documents/tmobile_parts.h"
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
@@ -59,10 +61,9 @@ void Tmobile::RadioGroup5Click()
 
 void Tmobile::showMeterQuantity()
 {
-    bool startOk = false, endOk = false;
-    const double start = Edit23->text().trimmed().toDouble(&startOk);
-    const double end = Edit24->text().trimmed().toDouble(&endOk);
-    Edit5->setText(startOk && endOk ? editText(end - start) : QStringLiteral("0"));
+    double start = 0, end = 0;
+    const bool read = NumberFromText(Edit23->text(), start) && NumberFromText(Edit24->text(), end);
+    Edit5->setText(read ? PlainDecimalText(end - start) : QStringLiteral("0"));
 }
 
 void Tmobile::Button14Click()

@@ -3,6 +3,7 @@
 #include "common/app_state.h"
 #include "common/cash_drawer.h"
 #include "common/kelufunc.h"
+#include "common/plain_decimal.h"
 #include "documents/tmobile_parts.h"
 #include "platform/prompts.h"
 
@@ -110,12 +111,12 @@ void Tmobile::restorePaymentChoice()
 
 void Tmobile::Edit21KeyPress()
 {
-    bool amountOk = false, receivedOk = false;
-    const double amount = Edit22->text().trimmed().toDouble(&amountOk);
-    const double received = Edit21->text().trimmed().toDouble(&receivedOk);
-    for (auto [box, ok] : {std::pair{Edit22, amountOk}, std::pair{Edit21, receivedOk}}) {
-        if (!ok) {
-            IsNumberText(box->text());
+    // "nan", "inf" or 1e308 is no amount: no change is shown, the drawer
+    // stays shut.
+    double amount = 0, received = 0;
+    for (auto [box, value] : {std::pair{Edit22, &amount}, std::pair{Edit21, &received}}) {
+        if (!AmountFromText(box->text(), *value)) {
+            ShowNumberRefused();
             box->setFocus();
             return;
         }
@@ -128,7 +129,7 @@ void Tmobile::Edit21KeyPress()
     }
     m_lastReceived = received;
     m_lastChange = received - amount;
-    Label61->setText(editText(m_lastChange));
+    Label61->setText(PlainDecimalText(m_lastChange));
     if (opensDrawer(App.UserLevel))
         KickDrawer(m_settings.text(QStringLiteral("COM_PORT")));
     Button19->setFocus();

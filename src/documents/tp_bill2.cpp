@@ -318,8 +318,15 @@ void TP_Bill2::BitBtn2Click()
         prompts().error(kSaveFailed);
         return;
     }
+    // Exactly the bills on screen: one saved meanwhile at another
+    // workstation was never seen, so it keeps its status.
+    QStringList listed;
+    const DbRows &bills = billRows();
+    const int number = bills.indexOf(u"inv_no");
+    for (qsizetype r = 0; r < bills.size(); ++r)
+        listed << bills.value(r, number).toString();
     try {
-        BillingStore::setStatus(Database1, m_range, currentGroup().value(QStringLiteral("p_bill")).toString(), status);
+        BillingStore::setStatus(Database1, m_range, currentGroup().value(QStringLiteral("p_bill")).toString(), listed, status);
     } catch (const DbError &) {
         prompts().error(kSaveFailed);
         return;

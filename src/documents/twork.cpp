@@ -314,7 +314,7 @@ void Twork::SaveHeader(int how)
     if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
                           [this] { showMainPage(); }, ComboBox1))
         return;
-    if (!IsNumberText(DBEdit6->text())) {
+    if (!IsAmountText(DBEdit6->text())) {
         DBEdit6->setFocus();
         return;
     }
@@ -362,7 +362,7 @@ void Twork::SaveHeader(int how)
         return WorkStore::saveNewBill(Database1, m_kind, DocumentNumbers::headOf(m_kind, m_prefixes), h,
                                       number.firstNumber ? number.firstNumberText : QString());
     };
-    const auto saveStored = [&] { return WorkStore::saveBill(Database1, m_kind, h.invNo, h, closing, writeCash); };
+    const auto saveStored = [&] { return WorkStore::saveBill(Database1, m_kind, h.invNo, h, closing, writeCash, m_typeVat); };
     if (!HeaderSaved(adding, saveNew, saveStored, kWorkSaveLocked, saved))
         return;
     if (writeCash)
@@ -552,9 +552,8 @@ void Twork::Button18Click() { showMainPage(); }
 
 void Twork::Edit21KeyPress()
 {
-    const QString amountText = Edit22->text().trimmed(), receivedText = Edit21->text().trimmed();
-    const double amount = amountText.toDouble(), received = receivedText.toDouble();
-    if (!IsNumberText(amountText) || !IsNumberText(receivedText) || received < amount) {
+    double amount = 0, received = 0;
+    if (!AmountFromText(Edit22->text(), amount) || !AmountFromText(Edit21->text(), received) || received < amount) {
         prompts().info(QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง..."));
         Edit21->setText(QStringLiteral("0.00"));
         return;

@@ -23,10 +23,16 @@ const QStringList kChanged{
     QStringLiteral("p_bill"),     QStringLiteral("inv_type"),  QStringLiteral("inv_date"),   QStringLiteral("accessory_no"),
     QStringLiteral("time_begin"), QStringLiteral("time_end"),  QStringLiteral("cust_no"),    QStringLiteral("cust_name"),
     QStringLiteral("cust_card"),  QStringLiteral("cust_birth"), QStringLiteral("sale_no"),   QStringLiteral("sale_name"),
-    QStringLiteral("ref_order"),  QStringLiteral("tax_rate"),  QStringLiteral("total"),      QStringLiteral("tax"),
-    QStringLiteral("sum_total"),  QStringLiteral("discount"),  QStringLiteral("due_date"),   QStringLiteral("fg_bill"),
+    QStringLiteral("ref_order"),  QStringLiteral("tax_rate"),  QStringLiteral("due_date"),   QStringLiteral("fg_bill"),
     QStringLiteral("fg_ok"),      QStringLiteral("cust_cre"),  QStringLiteral("cust_disc"),
 };
+
+// The header's amounts from the lines stored when the save runs.
+DocumentStore::Outcome writeTotals(const Db &db, int kind, const QString &invNo, const QString &vatPricing)
+{
+    DocumentTotals totals;
+    return DocumentStore::InTransaction::writeTotals(db, invNo, kind, vatPricing, lineSetup(kind), totals);
+}
 
 void setDeviceFlag(const Db &db, int kind, const QString &device)
 {
@@ -116,12 +122,16 @@ DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &hea
     row.fgClear = kOpen;
     row.fgTime = kOpen;
     DocumentStore::InTransaction::insertHeader(db, headerTable(kind), row, kNotWritten);
+    // A number fresh from the counter has no lines yet.
+    if (const Outcome totalled = writeTotals(db, kind, row.invNo, QString()); totalled != Outcome::Done)
+        return {totalled, {}};
     setDeviceFlag(db, kind, row.accessoryNo);
     tx.commit();
     return result;
 }
 
-Outcome saveBill(const Db &db, int kind, const QString &invNo, const BillHeader &header, bool closeAccount, bool writeCash)
+Outcome saveBill(const Db &db, int kind, const QString &invNo, const BillHeader &header, bool closeAccount, bool writeCash,
+                 const QString &vatPricing)
 {
     QStringList columns = kChanged;
     BillHeader row = header;
@@ -140,6 +150,8 @@ Outcome saveBill(const Db &db, int kind, const QString &invNo, const BillHeader 
     DocumentStore::InTransaction::settleCollectionState(db, headerTable(kind), invNo, row,
                                                         DocumentStore::InTransaction::TermKeeps::CashOrCredit);
     DocumentStore::InTransaction::updateHeader(db, headerTable(kind), invNo, row, columns);
+    if (const Outcome totalled = writeTotals(db, kind, invNo, vatPricing); totalled != Outcome::Done)
+        return totalled;
     setDeviceFlag(db, kind, row.accessoryNo);
     if (before != row.accessoryNo)
         setDeviceFlag(db, kind, before);

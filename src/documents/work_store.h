@@ -17,14 +17,17 @@ QString lineTable(int kind);
 // Stores a new bill under the next number of its kind (the counter read
 // and written inside the transaction, as DocumentStore::saveNewBill does),
 // with its account open and the time of the save. Refused (InUse) unless
-// its device is free: listed as free and without an open bill.
+// its device is free: listed as free and without an open bill; OutOfRange
+// for a discount Money does not hold.
 DocumentStore::SaveResult saveNewBill(const Db &db, int kind, const QString &head, const DocumentStore::BillHeader &header,
                                       const QString &firstNumber = {});
 
 // Stores a changed header. The bill keeps its account state unless
-// closeAccount, which closes it; cash is written only when writeCash.
+// closeAccount, which closes it; cash is written only when writeCash. Its
+// totals are worked out inside the transaction from the lines stored then
+// under vatPricing (OutOfRange, nothing written, beyond Money).
 DocumentStore::Outcome saveBill(const Db &db, int kind, const QString &invNo, const DocumentStore::BillHeader &header,
-                                bool closeAccount, bool writeCash);
+                                bool closeAccount, bool writeCash, const QString &vatPricing);
 
 enum class Reopen {
     Done,

@@ -7,6 +7,8 @@
 namespace {
 // Result codes of the engine that matter here (the low byte of an extended
 // code is its primary code).
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
 constexpr int kReadOnly = 8;
 constexpr int kCorrupt = 11;
 constexpr int kFull = 13;
@@ -64,6 +66,21 @@ QString DbFailure::lastingCause(int code, const QString &engineText, const QStri
     if (!columns.isEmpty())
         return QStringLiteral("ข้อมูลซ้ำกับที่มีอยู่แล้ว (%1) กรุณาเปลี่ยนใหม่").arg(columns);
     return {};
+}
+
+bool DbFailure::heldByAnother(int code)
+{
+    return (code & 0xff) == kBusy || (code & 0xff) == kLocked;
+}
+
+QString DbFailure::saveFailure(int code, const QString &message, const QString &lockMessage, const QString &failedMessage)
+{
+    return heldByAnother(code) ? lockMessage : withCause(failedMessage, message);
+}
+
+QString DbFailure::deletedMeanwhile(const QString &what)
+{
+    return QStringLiteral("ไม่พบ%1นี้แล้ว อาจถูก USER อื่นลบไประหว่างนี้ จึงบันทึกไม่ได้...").arg(what);
 }
 
 QString DbFailure::withCause(const QString &message, const QString &cause)

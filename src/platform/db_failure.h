@@ -19,6 +19,17 @@ QString lastingCause(int code, const QString &engineText, const QString &file);
 // message, followed on its own line by cause when there is one: a window's
 // own failure text stays, and the user learns why trying again will not do.
 QString withCause(const QString &message, const QString &cause);
+// True for the result codes of a file another workstation holds (busy,
+// locked): the one failure that waiting and trying again mends.
+bool heldByAnother(int code);
+// The text of a save the engine refused with code; message is the error's
+// own (its lasting cause in Thai, or the engine's text): lockMessage while
+// another workstation holds the file, else failedMessage with message on
+// its own line, so a read-only file or a full disk is not told as a lock.
+QString saveFailure(int code, const QString &message, const QString &lockMessage, const QString &failedMessage);
+// The text of a save whose row (what: "บิล", "รายการ") another workstation
+// deleted meanwhile.
+QString deletedMeanwhile(const QString &what);
 // The "table.column" list a unique index named in engineText refused, or
 // an empty text when engineText is not a unique-index refusal.
 QString refusedUniqueColumns(int code, const QString &engineText);

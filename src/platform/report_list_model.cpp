@@ -22,9 +22,10 @@ ReportListModel::ReportListModel(QList<ReportListColumn> columns, QObject *paren
 {
 }
 
-void ReportListModel::addCalculated(const QString &name, std::function<double(const DbRow &)> of)
+void ReportListModel::addCalculated(const QString &name, const QStringList &inputs,
+                                    std::function<double(const double *)> of)
 {
-    m_calculated.append({name, std::move(of)});
+    m_calculated.append({name, inputs, std::move(of)});
 }
 
 void ReportListModel::setCaption(int column, const QString &caption)
@@ -57,11 +58,21 @@ void ReportListModel::load(const Db &db, const QString &sql, const QVariantMap &
     for (const QString &name : m_rows.names())
         m_names << name.toLower();
     if (!m_calculated.isEmpty()) {
+        std::vector<std::vector<int>> columns;
+        for (const Calculated &c : m_calculated) {
+            std::vector<int> &inputs = columns.emplace_back();
+            for (const QString &input : c.inputs)
+                inputs.push_back(m_rows.indexOf(input));
+        }
+        std::vector<double> in;
         m_values.reserve(size_t(m_rows.size()) * size_t(m_calculated.size()));
         for (qsizetype r = 0; r < m_rows.size(); ++r) {
-            const DbRow row = m_rows.row(r);
-            for (const Calculated &c : m_calculated)
-                m_values.push_back(c.of(row));
+            for (qsizetype k = 0; k < m_calculated.size(); ++k) {
+                in.clear();
+                for (int column : columns[size_t(k)])
+                    in.push_back(column < 0 ? 0.0 : m_rows.value(r, column).toDouble());
+                m_values.push_back(m_calculated.at(k).of(in.data()));
+            }
         }
     }
     m_places.clear();

@@ -49,10 +49,17 @@ public:
 
     // The text a column shows (by titles: the query's column).
     void setShow(int column, Format how) { m_show.insert(column, std::move(how)); }
+<<<<<<< HEAD
     // A field computed for every row as it is read, under name; the row it
     // gets carries the stored values. Add them before the first load. A NaN
     // is a field without a value: null, shown and printed empty.
     void addCalculated(const QString &name, std::function<double(const DbRow &)> of);
+=======
+    // A field computed for every row as it is read, under name, from the
+    // row's stored inputs (each as a number, an empty one 0; the columns are
+    // found once a run). Add them before the first load.
+    void addCalculated(const QString &name, const QStringList &inputs, std::function<double(const double *)> of);
+>>>>>>> h34
 
     // The column specs (empty when given by titles); a caption or the shown
     // flag may change between runs.
@@ -72,6 +79,9 @@ public:
     // A stored or calculated field of a row by name, case-blind (invalid
     // without one).
     QVariant value(int row, QStringView field) const;
+    // The same through a field's place, found once for many rows (-1: none).
+    int fieldIndex(QStringView field) const { return placeOf(field); }
+    QVariant fieldValue(int row, int fieldIndex) const { return valueAt(row, fieldIndex); }
     const DbRows &rows() const { return m_rows; }
     // The rows as the printout reads them: each stored column under its
     // lower-case name, each calculated field under its name, and (by titles)
@@ -99,7 +109,8 @@ private:
     QHash<int, Format> m_show;
     struct Calculated {
         QString name;
-        std::function<double(const DbRow &)> of;
+        QStringList inputs;
+        std::function<double(const double *)> of;
     };
     QList<Calculated> m_calculated;
     std::vector<double> m_values;   // row by row, one value per calculated field

@@ -1,9 +1,12 @@
 #include "registers/product_import.h"
 
 #include "common/app_state.h"
+#include "common/kelufunc.h"
+#include "common/money.h"
 #include "platform/db.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,22 +30,40 @@ struct Refused {
     QString reason;
 };
 
-// A float column of m_food: SQLite keeps any text in it, and such text must
-// not become a price or a stock figure.
+constexpr int kCorrupt = 11;
+constexpr int kNotADatabase = 26;
+
+QString shownFile() { return QDir::toNativeSeparators(sourceFile()); }
+
+// A float column of m_food: SQLite keeps any text or blob in it, and such a
+// value must not become a price or a stock figure; neither may a real that
+// is not finite (stored by another program, or a text like "1e400" the
+// engine turned into one) or one beyond what Money holds.
 QVariant numberOf(const QSqlRecord &row, const char *column, const QString &code)
 {
     const QVariant v = row.value(QLatin1String(column));
     if (v.isNull())
         return v;
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (!ok)
-            throw Refused{QStringLiteral("รหัส %1: ค่า %2 \"%3\" ไม่ใช่ตัวเลข ไม่ได้นำเข้าข้อมูล")
-                              .arg(code, QLatin1String(column), v.toString())};
-        return d;
+    double d = 0;
+    bool ok = false;
+    QString shown;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        shown = v.toString();
+        ok = AmountFromText(shown, d);
+        break;
+    case QMetaType::QByteArray:
+        shown = QStringLiteral("(ข้อมูลไบนารี)");
+        break;
+    default:
+        d = v.toDouble();
+        shown = QString::number(d);
+        ok = Money::holds(d);
+        break;
     }
-    return v.toDouble();
+    if (!ok)
+        throw Refused{QStringLiteral("รหัส %1: ค่า %2 \"%3\" ไม่ใช่ตัวเลข ไม่ได้นำเข้าข้อมูล").arg(code, QLatin1String(column), shown)};
+    return d;
 }
 
 std::vector<FoodRow> readFood(const Db &source)
@@ -51,7 +72,7 @@ std::vector<FoodRow> readFood(const Db &source)
     try {
         q = source.exec(QStringLiteral(" select * from m_food  order by accessory_no "));
     } catch (const DbError &e) {
-        throw Refused{QStringLiteral("อ่านตาราง m_food ไม่ได้: %1").arg(e.message())};
+        throw Refused{readFailure(e.code(), e.message())};
     }
     std::vector<FoodRow> rows;
     while (q.next()) {
@@ -99,10 +120,34 @@ bool openSource(Db &source, QString *reason)
     }
     QString error;
     if (!source.openReadOnly(file, &error)) {
-        *reason = QStringLiteral("เปิดไฟล์ข้อมูลที่จะนำเข้า %1 ไม่ได้: %2").arg(file, error);
+        const int code = source.openFailure() & 0xff;
+        *reason = code == kCorrupt || code == kNotADatabase ? readFailure(code, error)
+                                                            : QStringLiteral("เปิดไฟล์ข้อมูลที่จะนำเข้า %1 ไม่ได้: %2").arg(shownFile(), error);
+        return false;
+    }
+    // An empty file opens as a database without tables.
+    try {
+        if (source.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'm_food' COLLATE NOCASE"))
+                .isNull()) {
+            source.close();
+            *reason = QStringLiteral("ไฟล์ข้อมูลที่จะนำเข้า %1 ไม่มีตาราง m_food (รายการสินค้า) จึงนำเข้าข้อมูลไม่ได้").arg(shownFile());
+            return false;
+        }
+    } catch (const DbError &e) {
+        source.close();
+        *reason = readFailure(e.code(), e.message());
         return false;
     }
     return true;
+}
+
+QString readFailure(int code, const QString &message)
+{
+    if ((code & 0xff) == kCorrupt || (code & 0xff) == kNotADatabase)
+        return QStringLiteral("ไฟล์ข้อมูลที่จะนำเข้า %1 เสียหาย หรือไม่ใช่ไฟล์ฐานข้อมูล จึงนำเข้าข้อมูลไม่ได้ "
+                              "(เมนูตรวจสอบ/แก้ไขฐานข้อมูล ซ่อมได้เฉพาะไฟล์ข้อมูลของโปรแกรมนี้)")
+            .arg(shownFile());
+    return QStringLiteral("อ่านตาราง m_food ของไฟล์ %1 ไม่ได้: %2").arg(shownFile(), message);
 }
 
 Outcome run(const Db &target, const Db &source)

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "registers/navigator.h"
 #include "registers/product_import.h"
+#include "platform/db_failure.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -81,7 +82,7 @@ void Tmove_part::readFoodList(bool loud)
     QSqlQuery q(Database2.handle());
     if (!q.exec(QStringLiteral(" select * from m_food ") + QStringLiteral(" order by accessory_no "))) {
         if (loud)
-            prompts().warning(QStringLiteral("อ่านตาราง m_food ไม่ได้: %1").arg(q.lastError().text()));
+            prompts().warning(ProductImport::readFailure(DbFailure::code(q.lastError()), DbFailure::engineText(q.lastError())));
         return;
     }
     m_food->setQuery(std::move(q));

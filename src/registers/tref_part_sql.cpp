@@ -1,6 +1,7 @@
 #include "registers/tref_part_sql.h"
 
 #include "common/ean13.h"
+#include "common/plain_decimal.h"
 #include "common/stock_on_hand.h"
 #include "platform/barcode/barcode_widget.h"
 #include "registers/register_boxes.h"
@@ -210,7 +211,7 @@ void TRef_Part_Sql::showRecord(const QSqlRecord &r)
     try {
         const double onHand = StockOnHand(Database1, proNoEdit->text(), r.value(QStringLiteral("pro_total")).toDouble(),
                                           cutStockEdit->text());
-        stockLabel->setText(QString::number(onHand, 'g', QLocale::FloatingPointShortest));
+        stockLabel->setText(PlainDecimalText(onHand));
     } catch (const DbError &e) {
         stockLabel->clear();
         prompts().error(e.message());

@@ -21,28 +21,22 @@ IncomeWindow::IncomeWindow(QString AppState::*handOverValue, const QString &titl
         columns->addWidget(RadioGroup1->item(i), i % 2, i / 2);
 }
 
+// The frame's columns with the room shown after the customer.
 QList<ReportListColumn> IncomeWindow::gridColumns() const
 {
-    const QString amount = QStringLiteral("###,###,##0.00");
-    return {
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ")},
-        {QStringLiteral("inv_date"), QStringLiteral("วันที่")},
-        {QStringLiteral("cust_no"), QStringLiteral("ลูกค้า")},
-        {QStringLiteral("accessory_no"), QStringLiteral("ห้องพัก")},
-        {QStringLiteral("pro_name"), QStringLiteral("รายการ")},
-        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน")},
-        {QStringLiteral("pro_unit"), QStringLiteral("หน่วยนับ"), false},
-        {QStringLiteral("tt_price"), QStringLiteral("เป็นเงิน"), true, amount},
-        {QStringLiteral("discount"), QStringLiteral("ลด%"), false},
-        {QStringLiteral("total_price"), QStringLiteral("รวม"), true, amount},
-        {QStringLiteral("total_rate_vat"), QStringLiteral("มูลค่าภาษี"), true, amount},
-        {QStringLiteral("total_vat"), QStringLiteral("รวมสุทธิ"), true, amount, {}, Qt::white, Qt::gray},
-    };
+    QList<ReportListColumn> columns = PeriodListWindow::gridColumns();
+    ReportListColumn room = columns.takeFirst();
+    room.shown = true;
+    columns.insert(3, room);
+    columns[4].caption = QStringLiteral("รายการ");
+    return columns;
 }
 
 QString IncomeWindow::headerConditions(QVariantMap &params) const
 {
-    QString where = PeriodListWindow::headerConditions(params) + QStringLiteral(" AND h.fg_end = :paid");
+    // The unary + keeps the engine off the unpaid-bills index, so that the
+    // period is read through the date key whatever the years stored.
+    QString where = PeriodListWindow::headerConditions(params) + QStringLiteral(" AND +h.fg_end = :paid");
     params.insert(QStringLiteral(":paid"), QStringLiteral("0"));
     // "ทั้งหมด", or no choice, leaves the payment out.
     const int pay = RadioGroup1->index();

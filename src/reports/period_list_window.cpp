@@ -1,43 +1,34 @@
 #include "reports/period_list_window.h"
 
-#include "common/billing_key.h"
 #include "common/csv_export.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
 #include "reports/report_totals.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
-
-// Every column of a line but those the row takes from its header.
-const char *const kLineColumns =
-    "l.auto, l.time_beg, l.time_end, l.pro_no, l.pro_name, l.pro_type, l.count_beg, l.count_end, l.attrib,"
-    " l.attrib2, l.pro_qty, l.pro_unit, l.unit_price, l.earn, l.warn_date, l.discount, l.v_status, l.price,"
-    " l.s_price, l.fg_bill, l.p_bill, l.tax_rate, l.tax, l.total, l.cut_stock, l.stk_post, l.per_no, l.fg_send";
 
 Money minus(Money a, Money b) { return Money::fromUnits(a.units() - b.units()); }
 
 }  // namespace
 
 PeriodListWindow::PeriodListWindow(QString AppState::*handOverValue, QWidget *parent)
-    : ReportWindow(handOverValue, parent)
+    : PeriodWindow(handOverValue, parent)
 {
     m_side = handOverValue ? 0 : 1;
 }
 
 void PeriodListWindow::build(QWidget *extra, QWidget *note)
 {
-    SpeedButton3 = makeButton(QStringLiteral("SpeedButton3"), QStringLiteral("&ประมวลผล"));
-    SpeedButton4 = addReportButton(QStringLiteral("SpeedButton4"), QStringLiteral("รายงาน 1"));
-    SpeedButton5 = addReportButton(QStringLiteral("SpeedButton5"), QStringLiteral("รายงานสรุป 1"));
-    SpeedButton6 = addReportButton(QStringLiteral("SpeedButton6"), QStringLiteral("รายงาน 2"));
-    SpeedButton7 = addReportButton(QStringLiteral("SpeedButton7"), QStringLiteral("รายงานสรุป 2"));
+    makeControls({{QStringLiteral("Label_total"), QStringLiteral("รวม")},
+                  {QStringLiteral("Label_discount"), QStringLiteral("ส่วนลดรวม")},
+                  {QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลดรวม")},
+                  {QStringLiteral("Label_vat"), QStringLiteral("ภาษี")},
+                  {QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ")}});
     SpeedButton8 = addExportButton(QStringLiteral("SpeedButton8"), QStringLiteral("Export"));
+<<<<<<< HEAD
     SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("เ&ลิก"));
     SpeedButton2 = makeButton(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
     makeList(gridColumns());
@@ -73,9 +64,15 @@ void PeriodListWindow::build(QWidget *extra, QWidget *note)
     connect(SpeedButton5, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton5Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton6Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton7Click);
+=======
+    QHBoxLayout *own = nullptr;
+    if (extra) {
+        own = new QHBoxLayout;
+        own->addWidget(extra);
+    }
+    layOut(gridColumns(), own, SpeedButton8, note);
+>>>>>>> h34
     connect(SpeedButton8, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton8Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton2Click);
 }
 
 void PeriodListWindow::firstActivation()
@@ -120,16 +117,6 @@ QList<ReportListColumn> PeriodListWindow::gridColumns() const
     };
 }
 
-void PeriodListWindow::addLineAmounts(ReportListModel *list)
-{
-    const auto number = [](const DbRow &row, QStringView field) { return row.value(field).toDouble(); };
-    list->addCalculated(QStringLiteral("tt_price"),
-                        [number](const DbRow &r) { return number(r, u"pro_qty") * number(r, u"unit_price"); });
-    list->addCalculated(QStringLiteral("total_price"), [number](const DbRow &r) { return number(r, u"price"); });
-    list->addCalculated(QStringLiteral("total_rate_vat"), [number](const DbRow &r) { return number(r, u"tax"); });
-    list->addCalculated(QStringLiteral("total_vat"), [number](const DbRow &r) { return number(r, u"total"); });
-}
-
 QString PeriodListWindow::tables(QString *lines) const
 {
     *lines = m_side == 0 ? QStringLiteral("order1") : QStringLiteral("invoice1");
@@ -150,35 +137,51 @@ QString PeriodListWindow::headerConditions(QVariantMap &params) const
     return QStringLiteral(" AND substr(h.inv_no, 5, 1) = :kind");
 }
 
+PeriodListWindow::Statement PeriodListWindow::listStatement() const
+{
+    QString lineTable;
+    const QString headerTable = tables(&lineTable);
+    Statement st{{}, periodParams()};
+    const QString onHeader = headerConditions(st.params);
+    const QString onLine = lineConditions(st.params);
+    st.sql = QStringLiteral("SELECT h.inv_no, h.inv_date, h.cust_no, h.cust_disc%1, %2 FROM %3 h"
+                            " JOIN %4 l ON l.inv_no = h.inv_no WHERE %5%6%7 ORDER BY %8")
+                 .arg(headerColumns(), QLatin1String(kLineColumns), headerTable, lineTable, periodCondition(), onHeader, onLine,
+                      order());
+    return st;
+}
+
+PeriodListWindow::Statement PeriodListWindow::discountStatement() const
+{
+    QString lineTable;
+    const QString headerTable = tables(&lineTable);
+    Statement st{{}, periodParams()};
+    st.sql = QStringLiteral("SELECT h.discount FROM %1 h WHERE %2%3").arg(headerTable, periodCondition(), headerConditions(st.params));
+    if (discountOfListedBills()) {
+        st.sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 l WHERE l.inv_no = h.inv_no%2)")
+                      .arg(lineTable, lineConditions(st.params));
+    }
+    return st;
+}
+
 void PeriodListWindow::RunReport()
 {
-    // Nothing of the last run stays beside a new list, a failed one included.
-    Query1->clearRows();
+    // Nothing of the last run stays beside a new list, a failed one
+    // included: the list is read anew or left empty.
     m_totals = PeriodList::Totals();
     m_totals.vatSystem = App.HaveVat != QLatin1String("0");
     showTotals();
 
-    QString lineTable;
-    const QString headerTable = tables(&lineTable);
-    QVariantMap params = periodParams();
-    const QString period = QStringLiteral("(%1) BETWEEN :from AND :to").arg(QLatin1String(kInvDateSortableSql));
-    const QString onHeader = headerConditions(params);
-    const QString onLine = lineConditions(params);
-    const QString list = QStringLiteral("SELECT h.inv_no, h.inv_date, h.cust_no, h.cust_disc%1, %2 FROM %3 h"
-                                        " JOIN %4 l ON l.inv_no = h.inv_no WHERE %5%6%7 ORDER BY %8")
-                             .arg(headerColumns(), QLatin1String(kLineColumns), headerTable, lineTable, period, onHeader,
-                                  onLine, order());
-    if (!runList(list, params)) {
+    const Statement list = listStatement();
+    if (!runList(list.sql, list.params)) {
         ApplyVatLayout();
         return;
     }
-    QString discounts = QStringLiteral("SELECT h.discount FROM %1 h WHERE %2%3").arg(headerTable, period, onHeader);
-    if (discountOfListedBills())
-        discounts += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 l WHERE l.inv_no = h.inv_no%2)").arg(lineTable, onLine);
     Money d;
     try {
         BusyRun busy(this);
-        const DbRows rows = Database1.rows(discounts, params);
+        const Statement discounts = discountStatement();
+        const DbRows rows = Database1.rows(discounts.sql, discounts.params);
         for (qsizetype r = 0; r < rows.size(); ++r)
             d += Money::fromDouble(rows.value(r, 0).toDouble());
     } catch (const DbError &e) {
@@ -188,9 +191,10 @@ void PeriodListWindow::RunReport()
         return;
     }
     Money t, v;
+    const int net = Query1->fieldIndex(u"total_vat"), tax = Query1->fieldIndex(u"total_rate_vat");
     for (int r = 0; r < Query1->rowCount(); ++r) {
-        t += Money::fromDouble(Query1->value(r, u"total_vat").toDouble());
-        v += Money::fromDouble(Query1->value(r, u"total_rate_vat").toDouble());
+        t += Money::fromDouble(Query1->fieldValue(r, net).toDouble());
+        v += Money::fromDouble(Query1->fieldValue(r, tax).toDouble());
     }
     m_totals.beforeTax = minus(t, v);
     m_totals.discount = d;
@@ -254,14 +258,6 @@ PeriodList::Design PeriodListWindow::design(int layout, bool) const
         {QStringLiteral("total_vat"), QStringLiteral("รวมสุทธิ"), 236, 23.4, true, true},
     };
     return d;
-}
-
-void PeriodListWindow::previewLayout(int layout, const QString &mode)
-{
-    m_printMode = mode;
-    auto *l = new PeriodList::Layout(design(layout, mode == QLatin1String("2")), mode, qApp);
-    extendLayout(*l, layout);
-    previewList(l);
 }
 
 void PeriodListWindow::SpeedButton8Click()

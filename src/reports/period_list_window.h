@@ -1,53 +1,37 @@
 #pragma once
-#include "reports/period_list_layout.h"
-#include "reports/report_window.h"
+#include "reports/period_window.h"
 
-class ReportTotals;
-
-// The period list frame on the report frame: the lines of one side's
-// documents dated in the period (purchases: order0/order1, kinds "3"/"4";
-// sales: invoice/invoice1, kinds "1"/"2", by the VAT system), their totals
-// under the list, two layouts in detail and summary mode, and the export.
-// A window of the family says what it adds: header columns and conditions,
-// line conditions, the order, the grid, the layouts and the export file.
-class PeriodListWindow : public ReportWindow {
+// The period list frame: the lines of one side's documents dated in the
+// period (purchases: order0/order1, kinds "3"/"4"; sales: invoice/invoice1,
+// kinds "1"/"2", by the VAT system), the period totals under the list, two
+// layouts in detail and summary mode, and the export. A window of the
+// family says what it adds: header columns and conditions, line
+// conditions, the order, the grid, the layouts and the export file.
+class PeriodListWindow : public PeriodWindow {
     Q_OBJECT
 public:
     // The totals panel's amounts, in their order.
     enum Amount { BeforeTax, Discount, AfterDiscount, Vat, Net };
 
-    QPushButton *SpeedButton3 = nullptr;   // "&ประมวลผล"
-    QPushButton *SpeedButton4 = nullptr;   // "รายงาน 1"
-    QPushButton *SpeedButton5 = nullptr;   // "รายงานสรุป 1"
-    QPushButton *SpeedButton6 = nullptr;   // "รายงาน 2"
-    QPushButton *SpeedButton7 = nullptr;   // "รายงานสรุป 2"
     QPushButton *SpeedButton8 = nullptr;   // "Export"
-    QPushButton *SpeedButton1 = nullptr;   // "เ&ลิก"
-    QPushButton *SpeedButton2 = nullptr;   // "เ&ลิก"
-    ReportTotals *Panel_total = nullptr;
 
     // 0 purchases, 1 sales, fixed at the first activation.
     int side() const { return m_side; }
-    // "1" detail, "2" summary: the last report button's.
-    const QString &printMode() const { return m_printMode; }
-    // The calculated fields of a line row, each an empty input taken as 0:
-    // tt_price (pro_qty x unit_price), total_price (price), total_rate_vat
-    // (tax) and total_vat (total).
-    static void addLineAmounts(ReportListModel *list);
+
+    // What a run reads: the list, then the discounts for D.
+    struct Statement {
+        QString sql;
+        QVariantMap params;
+    };
+    Statement listStatement() const;
+    Statement discountStatement() const;
 
     // The totals of the last run (all 0 after a failed one).
     const PeriodList::Totals &totals() const { return m_totals; }
 
 public slots:
-    void SpeedButton3Click() { RunReport(); }
-    void SpeedButton4Click() { previewLayout(1, QStringLiteral("1")); }
-    void SpeedButton5Click() { previewLayout(1, QStringLiteral("2")); }
-    void SpeedButton6Click() { previewLayout(2, QStringLiteral("1")); }
-    void SpeedButton7Click() { previewLayout(2, QStringLiteral("2")); }
     void SpeedButton8Click();
-    void SpeedButton1Click() { closeWindow(); }
-    void SpeedButton2Click() { closeWindow(); }
-    void RunReport();
+    void RunReport() override;
     void ApplyVatLayout();
 
 protected:
@@ -76,24 +60,21 @@ protected:
     {
         return {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ")};
     }
-    // The design of layout 1 or 2 in a mode; a window may add to the layout.
-    virtual PeriodList::Design design(int layout, bool summary) const;
-    virtual void extendLayout(PeriodList::Layout &, int /*layout*/) const {}
+    PeriodList::Design design(int layout, bool summary) const override;
     virtual QString exportFile() const { return QStringLiteral("Report_Buy.csv"); }
     virtual QString exportReportName() const { return QStringLiteral("Report_Buy .."); }
 
-    // Puts the standard controls in the window, with extra controls (or
-    // nullptr) in the top row and a note (or nullptr) under the grid.
+    // Makes and lays out the controls, with the window's own (or nullptr)
+    // beside the period and a note (or nullptr) under the grid. The
+    // window's constructor calls it.
     void build(QWidget *extra, QWidget *note);
     void firstActivation() override;
 
 private:
     QString tables(QString *lines) const;
     QString kindDigit() const;
-    void previewLayout(int layout, const QString &mode);
     void showTotals();
 
-    QString m_printMode = QStringLiteral("1");
     int m_side = 1;
     PeriodList::Totals m_totals;
 };

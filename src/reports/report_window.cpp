@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -76,12 +75,6 @@ ReportWindow::BusyRun::~BusyRun()
     if (m_captionSet)
         m_window->setWindowTitle(m_caption);
     QApplication::restoreOverrideCursor();
-}
-
-void ReportWindow::placeAt(int left, int top)
-{
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->move(left, top);
 }
 
 void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &gridName)

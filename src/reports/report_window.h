@@ -105,8 +105,6 @@ protected:
     // Once, at the first activation, after handOver() has been read.
     virtual void firstActivation() {}
 
-    // Moves the window's frame in the main window to left, top.
-    void placeAt(int left, int top);
     // Makes Query1 and DBGrid1 (named gridName) over columns (a column that
     // does not show is hidden in the grid). Calculated fields go to Query1
     // before the first run.

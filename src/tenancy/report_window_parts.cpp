@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -52,8 +51,8 @@ ThaiDateEdit *picker(const QString &name, QWidget *parent)
 
 void place(QWidget *window, int left, int top)
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        frame->move(left, top);
+    if (auto *child = qobject_cast<ChildWindow *>(window))
+        child->placeAt(left, top);
 }
 
 std::tuple<ChoiceGroup *, QLabel *, QLineEdit *> roomNumberChoice(QWidget *parent)

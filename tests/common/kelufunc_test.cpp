@@ -164,3 +164,32 @@ TEST_F(Routines, ThaiBahtText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Routines, AnAmountIsAFiniteNumberMoneyHolds)
+{
+    const struct {
+        const char *text;
+        bool number, amount;
+    } cases[] = {
+        {"96.3", true, true},          {" -20 ", true, true},       {"922337203685477", true, true},
+        {"922337203685478", true, false}, {"1e308", true, false},   {"-1e308", true, false},
+        {"1e400", false, false},       {"inf", false, false},       {"-inf", false, false},
+        {"nan", false, false},         {"", false, false},          {"abc", false, false},
+    };
+    for (const auto &c : cases) {
+        prompts.clear();
+        EXPECT_EQ(IsNumberText(QString::fromLatin1(c.text)), c.number) << c.text;
+        prompts.clear();
+        EXPECT_EQ(IsAmountText(QString::fromLatin1(c.text)), c.amount) << c.text;
+        EXPECT_EQ(prompts.texts(), c.amount ? QStringList() : QStringList{"ตัวเลข...ไม่ถูกต้อง "}) << c.text;
+        double v = 1;
+        EXPECT_EQ(AmountFromText(QString::fromLatin1(c.text), v), c.amount) << c.text;
+        if (!c.amount) {
+            EXPECT_EQ(v, 0.0) << c.text;
+        }
+    }
+}
+
+}  // namespace

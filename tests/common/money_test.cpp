@@ -2,6 +2,7 @@
 #include "platform/report/number_mask.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -79,3 +80,55 @@ TEST(Money, OutOfRangeValuesSaturate)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Money, HoldsOnlyFiniteAmountsWithinItsRange)
+{
+    const struct {
+        double value;
+        bool held;
+    } cases[] = {
+        {0, true},
+        {-1e-300, true},
+        {Money::kLargestAmount, true},
+        {-Money::kLargestAmount, true},
+        {922337203685478.0, false},
+        {-922337203685478.0, false},
+        {1e308, false},
+        {-1e308, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Money::holds(c.value), c.held) << c.value;
+    // The largest held amount is a count the type keeps, not a saturated one.
+    EXPECT_EQ(Money::fromDouble(Money::kLargestAmount).units(), 9223372036854770000LL);
+}
+
+TEST(Money, SumsOverStoredInfAndNanSaturateInsteadOfWrapping)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Money up;
+    for (const double v : {80.0, inf, inf, 1000.0, nan})
+        up += Money::centsOf(v);
+    EXPECT_GT(up.units(), 0) << "no wrap into a negative sum";
+    EXPECT_EQ(up.grouped(), QStringLiteral("922,337,203,685,477.58"));
+
+    Money down;
+    for (const double v : {-inf, -inf, -80.0})
+        down += Money::centsOf(v);
+    EXPECT_LT(down.units(), 0);
+    EXPECT_EQ(down.grouped(), QStringLiteral("-922,337,203,685,477.58"));
+
+    EXPECT_EQ((Money::centsOf(inf) + Money::centsOf(-inf)).units(), 0);
+    EXPECT_EQ(Money::centsOf(nan).units(), 0);
+    EXPECT_EQ((Money::fromUnits(std::numeric_limits<qint64>::max()) + Money::fromUnits(1)).units(),
+              std::numeric_limits<qint64>::max());
+    EXPECT_EQ((Money::fromUnits(-std::numeric_limits<qint64>::max()) + Money::fromUnits(-5)).units(),
+              -std::numeric_limits<qint64>::max());
+}
+
+}  // namespace

@@ -45,8 +45,8 @@ TEST_F(DocumentStoreLinesTest, TheLineSaveTestsStockAndTheBillInsideItsTransacti
     EXPECT_EQ(DS::saveLine(db, orphan, 1, "0").outcome, DS::Outcome::Missing);
     EXPECT_EQ(rowCount("invoice1", "inv_no = 'SRVN1000999'"), 0);
     exec("DELETE FROM invoice1 WHERE auto = :a", {{":a", saved.autoId}});
-    EXPECT_EQ(DS::saveLine(db, changed, 1, "0").outcome, DS::Outcome::Missing);
-    EXPECT_EQ(DS::deleteLine(db, kBill, saved.autoId, 1, "0").outcome, DS::Outcome::Missing);
+    EXPECT_EQ(DS::saveLine(db, changed, 1, "0").outcome, DS::Outcome::LineMissing);
+    EXPECT_EQ(DS::deleteLine(db, kBill, saved.autoId, 1, "0").outcome, DS::Outcome::LineMissing);
     EXPECT_EQ(rowCount("invoice1", "auto = :a", {{":a", saved.autoId}}), 0);
 }
 

@@ -87,9 +87,9 @@ TEST_F(DocumentStoreTest, AChangedHeaderKeepsWhatItsEntryDoesNotSet)
     h.fgClear = "1";
     h.moneyOk.clear();
     h.total = 10;
-    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Done);
+    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h, 1, "0"), DS::Outcome::Done);
     EXPECT_EQ(billValue("SRVN1000010", "ref_order").toString(), QStringLiteral("changed"));
-    EXPECT_EQ(billValue("SRVN1000010", "total").toDouble(), 10.0);
+    EXPECT_EQ(billValue("SRVN1000010", "total").toDouble(), 0.0) << "the totals come from the stored lines (none)";
     EXPECT_EQ(billValue("SRVN1000010", "book_id").toLongLong(), contract101);
     EXPECT_EQ(billValue("SRVN1000010", "accessory_price").toDouble(), 3500.0);
     EXPECT_EQ(billValue("SRVN1000010", "cash").toDouble(), 500.0);
@@ -106,15 +106,15 @@ TEST_F(DocumentStoreTest, AChangedHeaderKeepsWhatItsEntryDoesNotSet)
     // stays while the term does; a new term starts it again.
     exec("UPDATE invoice SET fg_ok = 2, cust_cre = :t WHERE inv_no = 'SRVN1000010'", {{":t", h.custCre}});
     h.fgOk = 0;
-    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Done);
+    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h, 1, "0"), DS::Outcome::Done);
     EXPECT_EQ(billValue("SRVN1000010", "fg_ok").toInt(), 2);
     h.custCre = h.custCre == QStringLiteral("สด") ? QStringLiteral("30 ว.") : QStringLiteral("สด");
     h.fgOk = 2;
-    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Done);
+    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h, 1, "0"), DS::Outcome::Done);
     EXPECT_EQ(billValue("SRVN1000010", "fg_ok").toInt(), h.custCre == QStringLiteral("สด") ? 1 : 0);
 
     exec("DELETE FROM invoice");
-    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h), DS::Outcome::Missing);
+    EXPECT_EQ(DS::saveBill(db, "SRVN1000010", h, 1, "0"), DS::Outcome::Missing);
     EXPECT_EQ(rowCount("invoice"), 0);
 }
 

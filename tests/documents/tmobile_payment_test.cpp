@@ -167,3 +167,68 @@ TEST_F(PaymentTest, CancelPaymentNeedsLines)
 }
 
 } // namespace
+
+namespace {
+
+// Bills whose grand totals carry binary noise: the amount due, and the
+// change of each payment, are shown as the amounts meant.
+TEST_F(PaymentTest, TheAmountDueAndTheChangeShowAsPlainDecimals)
+{
+    App.UserLevel = 5;
+    const struct {
+        std::vector<double> lines;
+        const char *due, *received, *change;
+    } cases[] = {
+        {{96.3}, "96.3", "100", "3.7"},
+        {{10.10, 20.20}, "30.3", "30.3", "0"},
+        {{10.10, 20.20}, "30.3", "50", "19.7"},
+        {{0.1, 0.2, 0.3}, "0.6", "1", "0.4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.received);
+        exec("DELETE FROM invoice1 WHERE inv_no = :no", {{":no", kBill}});
+        for (const double price : c.lines)
+            storeLine(QString::fromLatin1(kBill), 1, price);
+        Tmobile *w = openBill();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Edit22->text(), QLatin1String(c.due));
+        payWith(w, QLatin1String(c.received));
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(w->Label61->text(), QLatin1String(c.change));
+        EXPECT_EQ(pty.readFor(150), QByteArray("0"));
+        closeAllWindows();
+    }
+}
+
+// A received amount that is no amount Money holds: the number message, no
+// change shown, the drawer shut; just inside the range is a payment.
+TEST_F(PaymentTest, TheReceivedBoxTakesOnlyAmountsMoneyHolds)
+{
+    App.UserLevel = 5;
+    Tmobile *w = openBill();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char *received, *change;
+    } cases[] = {
+        {"nan", nullptr},        {"inf", nullptr},           {"-inf", nullptr},
+        {"1e308", nullptr},      {"-1e308", nullptr},        {"1e400", nullptr},
+        {"922337203685478", nullptr}, {"922337203685477", "922337203685127"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.received);
+        payWith(w, QLatin1String(c.received));
+        if (c.change) {
+            EXPECT_TRUE(prompts.texts().isEmpty());
+            EXPECT_EQ(w->Label61->text(), QLatin1String(c.change));
+            EXPECT_EQ(pty.readFor(150), QByteArray("0"));
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+            EXPECT_EQ(w->Label61->text(), QStringLiteral("0")) << "no change shown";
+            EXPECT_EQ(pty.readFor(150), QByteArray()) << "the drawer stays shut";
+        }
+        prompts.clear();
+        w->Button13Click();
+    }
+}
+
+}  // namespace

@@ -324,7 +324,9 @@ TEST_F(MobileTest, AFailedSaveChangesNothingAndLeavesTheEntryOpen)
     prompts.clear();
     w->Button88Click();
     const QString kLocked = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
-    EXPECT_EQ(prompts.texts(), (QStringList{"ห้องพักนี้ ยังไม่ได้ทำสัญญา...", kLocked}));
+    // A number stored already is no lock: waiting would not mend it.
+    EXPECT_EQ(prompts.texts(), (QStringList{"ห้องพักนี้ ยังไม่ได้ทำสัญญา...",
+                                            "ไม่สามารถบันทึกข้อมูลได้...\nข้อมูลซ้ำกับที่มีอยู่แล้ว (invoice.inv_no) กรุณาเปลี่ยนใหม่"}));
     EXPECT_EQ(counter(), QStringLiteral("SRVN1000041"));
     EXPECT_EQ(rowCount("invoice"), 1);
     EXPECT_EQ(roomFlag("103"), QStringLiteral("0"));

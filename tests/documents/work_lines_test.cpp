@@ -119,7 +119,7 @@ TEST_F(WorkLinesTest, ANewLineWritesTheWorkColumnsAndAChangeKeepsWhatItDoesNotEn
 
     ASSERT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Done);
     EXPECT_EQ(billValue(kBill, "sum_total").toDouble(), 0.0);
-    EXPECT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::Missing);
+    EXPECT_EQ(WorkStore::deleteLine(db, 1, kBill, saved.autoId, "0").outcome, DS::Outcome::LineMissing);
 }
 
 TEST_F(WorkLinesTest, StockIsTestedForTrackedLinesAndADeviceLineNeverMovesIt)
@@ -631,3 +631,27 @@ TEST_F(WorkLinesTest, ADeviceLineTurnedIntoItsProductGetsNoStockBackItNeverTook)
     EXPECT_EQ(WorkStore::saveLine(db, 1, asProduct, "0").outcome, DS::Outcome::Done);
     EXPECT_EQ(StockOnHand(db, "P10"), 0.0);
 }
+
+namespace {
+
+TEST_F(WorkLinesTest, AChangedWorkHeaderStoresTheTotalsOfItsStoredLines)
+{
+    const QString no = QString::fromLatin1(kBill);
+    const DS::BillHeader shown = WorkStore::bill(db, 1, no);
+    // Another workstation's line, saved after this one showed the bill.
+    auto other = openSecondConnection();
+    ASSERT_EQ(WorkStore::saveLine(*other, 1, line("S20", 3, 40, "0"), "0").outcome, DS::Outcome::Done);
+    DS::BillHeader h = shown;
+    h.custDisc = 20;
+    h.sumTotal = 996;   // what the window had worked out: never stored
+    ASSERT_EQ(WorkStore::saveBill(db, 1, no, h, false, false, "0"), DS::Outcome::Done);
+    EXPECT_EQ(value("SELECT total FROM invoice WHERE inv_no = :no", {{":no", no}}).toDouble(), 120.0);
+    EXPECT_EQ(value("SELECT sum_total FROM invoice WHERE inv_no = :no", {{":no", no}}).toDouble(), 100.0)
+        << "the discount off, no deposit";
+
+    h.custDisc = 1e300;
+    EXPECT_EQ(WorkStore::saveBill(db, 1, no, h, false, false, "0"), DS::Outcome::OutOfRange);
+    EXPECT_EQ(value("SELECT cust_disc FROM invoice WHERE inv_no = :no", {{":no", no}}).toDouble(), 20.0) << "nothing written";
+}
+
+}  // namespace

@@ -21,6 +21,20 @@ protected:
     void trigger(const char *command);
     // Closes the windows and the main window; the next use starts it again.
     void closeMainWindow();
+    // Triggers the command and returns the window of class T it opened
+    // (a failure when it opened none).
+    template <class T> T *fromMenu(const char *command)
+    {
+        const QList<ChildWindow *> before = WindowHost::openWindows();
+        trigger(command);
+        for (ChildWindow *w : WindowHost::openWindows()) {
+            if (!before.contains(w))
+                if (auto *t = qobject_cast<T *>(w))
+                    return t;
+        }
+        ADD_FAILURE() << command << " opened no window";
+        return nullptr;
+    }
 
     QTemporaryDir programDir;
 

@@ -7,6 +7,11 @@
 //   db_worker hold <file> <sql> <ms>           BEGIN IMMEDIATE, <sql>, prints
 //       "locked", keeps the lock <ms>, commits and prints "committed"
 //   db_worker compact <file>                   the database tools' compaction
+//   db_worker lines <file> <inv_no> <count>     <count> line saves on bill
+//       <inv_no> through the documents store (kind 1), adding a line of
+//       10.10 and, every third, deleting the bill's first line; prints
+//       "line <n>" after each and "failed <message>" on an error
+#include "documents/document_store.h"
 #include "platform/db.h"
 #include "platform/db_maintenance.h"
 
@@ -21,14 +26,21 @@ QTextStream &out()
     return s;
 }
 
+// Opens file, or says why it cannot.
+bool opened(Db &db, const QString &file)
+{
+    QString error;
+    if (db.open(file, &error))
+        return true;
+    out() << "cannot open " << error << Qt::endl;
+    return false;
+}
+
 int save(const QString &file, int count, int pauseMs)
 {
     Db db;
-    QString error;
-    if (!db.open(file, &error)) {
-        out() << "cannot open " << error << Qt::endl;
+    if (!opened(db, file))
         return 1;
-    }
     for (int i = 1; i <= count; ++i) {
         const QString code = QStringLiteral("W%1").arg(i, 5, 10, QLatin1Char('0'));
         try {
@@ -47,11 +59,8 @@ int save(const QString &file, int count, int pauseMs)
 int hold(const QString &file, const QString &sql, int ms)
 {
     Db db;
-    QString error;
-    if (!db.open(file, &error)) {
-        out() << "cannot open " << error << Qt::endl;
+    if (!opened(db, file))
         return 1;
-    }
     try {
         Transaction t(db);
         db.exec(sql);
@@ -62,6 +71,38 @@ int hold(const QString &file, const QString &sql, int ms)
     } catch (const DbError &e) {
         out() << "failed " << e.message().simplified() << Qt::endl;
         return 1;
+    }
+    return 0;
+}
+
+int lines(const QString &file, const QString &invNo, int count)
+{
+    Db db;
+    if (!opened(db, file))
+        return 1;
+    // The locks between the workstations are what counts here, not the
+    // disk: no waiting for it to sync at every commit.
+    db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    for (int i = 1; i <= count; ++i) {
+        try {
+            if (i % 3 == 0) {
+                const qint64 first = db.scalar(QStringLiteral("SELECT min(auto) FROM invoice1 WHERE inv_no = :no"),
+                                               {{QStringLiteral(":no"), invNo}}).toLongLong();
+                DocumentStore::deleteLine(db, invNo, first, 1, QStringLiteral("0"));
+            } else {
+                DocumentStore::BillLine l;
+                l.invNo = invNo;
+                l.proNo = QStringLiteral("S%1").arg(i);
+                l.qty = 1;
+                l.unitPrice = 10.1;
+                DocumentStore::LineSetup untested;
+                untested.stockCheck = DocumentStore::LineSetup::StockCheck::None;
+                DocumentStore::saveLine(db, l, 1, QStringLiteral("0"), untested);
+            }
+            out() << "line " << i << Qt::endl;
+        } catch (const DbError &e) {
+            out() << "failed " << e.message().simplified() << Qt::endl;
+        }
     }
     return 0;
 }
@@ -83,6 +124,8 @@ int main(int argc, char *argv[])
         out() << (ok ? "done" : "failed " + error) << Qt::endl;
         return ok ? 0 : 1;
     }
-    out() << "usage: db_worker save|hold|compact ..." << Qt::endl;
+    if (mode == QLatin1String("lines") && args.size() == 5)
+        return lines(args[2], args[3], args[4].toInt());
+    out() << "usage: db_worker save|hold|compact|lines ..." << Qt::endl;
     return 2;
 }

@@ -5,6 +5,7 @@
 #include "registers/product_import.h"
 #include "registers/tmove_part.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -213,6 +216,88 @@ TEST_F(TmovePartTest, ARefusedRunLeavesTheProductsAsTheyWere)
                                                                                << prompts.lastText().toStdString();
         EXPECT_EQ(w->RegisterMode, "add") << c.what;   // cancel or run again from here
         EXPECT_TRUE(w->saveButton->isEnabled()) << c.what;
+        closeMainWindow();
+    }
+}
+
+TEST_F(TmovePartTest, ANumberColumnHoldingNoFiniteAmountIsRefusedByCodeAndColumn)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *what;
+        QVariant value;
+        const char *shown;
+    } cases[] = {
+        {"the text nan", "nan", "nan"},
+        {"the text inf", "inf", "inf"},
+        {"the text -inf", "-inf", "-inf"},
+        {"the text 1e400 (the engine keeps it as an infinite real)", "1e400", "inf"},
+        {"the text 1e308 (kept as a real)", "1e308", "1e+308"},
+        {"an infinite real", inf, "inf"},
+        {"a real beyond Money", 1e300, "1e+300"},
+        {"a blob", QByteArray("\x01\x02", 2), "(ข้อมูลไบนารี)"},
+    };
+    for (const char *column : {"qty", "b_price", "pro_price", "std_price", "tax_rate"}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(column) + ": " + c.what);
+            QList<Food> rows = kFood;
+            Food &bad = rows[2];
+            const QString name = QLatin1String(column);
+            QVariant &field = name == "qty" ? bad.qty : name == "b_price" ? bad.bPrice : name == "pro_price" ? bad.proPrice
+                              : name == "std_price" ? bad.stdPrice : bad.taxRate;
+            field = c.value;
+            QFile::remove(foodFile);
+            writeFood(rows);
+            Tmove_part *w = openFromMenu();
+            ASSERT_NE(w, nullptr);
+            prompts.clear();
+            run(w);
+            EXPECT_EQ(productCodes(), QStringList({"OLD1", "OLD2"}));
+            EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("รหัส A03: ค่า %1 \"%2\" ไม่ใช่ตัวเลข ไม่ได้นำเข้าข้อมูล")
+                                                       .arg(name, QString::fromUtf8(c.shown))});
+            EXPECT_FALSE(prompts.saw(QStringLiteral("เสร็จสิ้นการทำงานแล้ว...")));
+            closeMainWindow();
+        }
+    }
+}
+
+TEST_F(TmovePartTest, AFileWithoutTheItemListIsToldInThaiAndNeverSentToTheRepair)
+{
+    const QString shown = QDir::toNativeSeparators(foodFile);
+    const QString noTable =
+        QStringLiteral("ไฟล์ข้อมูลที่จะนำเข้า %1 ไม่มีตาราง m_food (รายการสินค้า) จึงนำเข้าข้อมูลไม่ได้").arg(shown);
+    const QString damaged = QStringLiteral("ไฟล์ข้อมูลที่จะนำเข้า %1 เสียหาย หรือไม่ใช่ไฟล์ฐานข้อมูล จึงนำเข้าข้อมูลไม่ได้ "
+                                           "(เมนูตรวจสอบ/แก้ไขฐานข้อมูล ซ่อมได้เฉพาะไฟล์ข้อมูลของโปรแกรมนี้)")
+                                .arg(shown);
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        QString text;
+    } cases[] = {
+        {"a file without m_food", [&] { writeFood({}, false); }, noTable},
+        {"an empty file", [&] { QFile f(foodFile); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, noTable},
+        {"a file that is no database", [&] {
+             QFile f(foodFile);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         }, damaged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(foodFile);
+        c.make();
+        prompts.clear();
+        Tmove_part *w = openFromMenu();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(prompts.texts(), QStringList{c.text}) << "when the window opens";
+        prompts.clear();
+        run(w);
+        EXPECT_EQ(prompts.texts(), QStringList{c.text}) << "when the import runs";
+        for (const QString &t : prompts.texts()) {
+            EXPECT_FALSE(t.contains(QStringLiteral("no such table")));
+            EXPECT_FALSE(t.contains(QStringLiteral("กรุณาซ่อมแซม")));
+        }
+        EXPECT_EQ(productCodes(), QStringList({"OLD1", "OLD2"}));
         closeMainWindow();
     }
 }

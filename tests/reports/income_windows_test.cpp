@@ -36,13 +36,6 @@ protected:
         line("invoice1", {"INV02000001", "ค่าห้อง VAT", 1.0, 1000, 1000, 70, 1070, 0, "104"});
     }
 
-    template <class T> T *january(const char *command)
-    {
-        auto *w = fromMenu<T>(command);
-        if (w)
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-        return w;
-    }
     static void choose(IncomeWindow *w, int item)
     {
         w->RadioGroup1->item(item)->click();
@@ -139,13 +132,8 @@ TEST_F(IncomeTest, TwoBillsOfOneRoomPrintOneFooterEach)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(w->printMode(), "2");
-    QStringList rooms, sums;
-    for (const report::PageItem *i : m.findAll("fk_accessory_no"))
-        rooms << i->text;
-    for (const report::PageItem *i : m.findAll("f_total_vat"))
-        sums << i->text;
-    EXPECT_EQ(rooms, (QStringList{"101", "101"}));
-    EXPECT_EQ(sums, (QStringList{"3,000.00", "2,500.00"}));
+    EXPECT_EQ(printed(m, "fk_accessory_no"), (QStringList{"101", "101"}));
+    EXPECT_EQ(printed(m, "f_total_vat"), (QStringList{"3,000.00", "2,500.00"}));
     EXPECT_EQ(m.textOf("title"), "รายได้จากห้องพัก");
     EXPECT_EQ(m.textOf("fk_caption_accessory_no"), "ห้องพัก");
     EXPECT_TRUE(m.findAll("h_accessory_no").isEmpty());
@@ -165,13 +153,8 @@ TEST_F(IncomeTest, TheAllIncomeFooterTellsThePaymentAndItsRemark)
     EXPECT_EQ(m.textOf("title"), "รายได้ทั้งหมด");
     EXPECT_EQ(m.textOf("h_inv_no"), "เลขบิล");
     EXPECT_EQ(m.textOf("h_accessory_no"), "ห้องพัก");
-    QStringList payments, remarks;
-    for (const report::PageItem *i : m.findAll("paymentText"))
-        payments << i->text;
-    for (const report::PageItem *i : m.findAll("rem_price"))
-        remarks << i->text;
-    EXPECT_EQ(payments, (QStringList{"เงินสด", "เงินโอน", ""}));
-    EXPECT_EQ(remarks, (QStringList{"จ่ายที่เคาน์เตอร์", "", ""}));
+    EXPECT_EQ(printed(m, "paymentText"), (QStringList{"เงินสด", "เงินโอน", ""}));
+    EXPECT_EQ(printed(m, "rem_price"), (QStringList{"จ่ายที่เคาน์เตอร์", "", ""}));
     w->SpeedButton6Click();
     EXPECT_EQ(sink.lastModel().textOf("title"), "รายได้ทั้งหมด");
     EXPECT_EQ(sink.lastModel().textOf("h_cust_no"), "ลูกค้า");

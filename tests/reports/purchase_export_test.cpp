@@ -28,21 +28,13 @@ protected:
         line("order1", {"BUY03000011", "ค่าบริการ ✓", QVariant(), 1234567.5, 1234567.5, 0, 1234567.5, 2, "S9", "ครั้ง",
                         {}, 0.3});
     }
-    Trbuy_sale_buy *listed()
-    {
-        auto *w = fromMenu<Trbuy_sale_buy>("N29");
-        if (w) {
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-            w->SpeedButton3Click();
-        }
-        return w;
-    }
 };
 
 TEST_F(PurchaseExportTest, TheFileIsTheFixtureByteForByte)
 {
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     ASSERT_EQ(w->Query1->rowCount(), 2);
     EXPECT_EQ(column(w->Query1, "tt_price"), (QStringList{"450.00", "0.00"}));
     clickButton(w, "Export");
@@ -55,8 +47,9 @@ TEST_F(PurchaseExportTest, TheFileIsTheFixtureByteForByte)
 TEST_F(PurchaseExportTest, ASecondExportReplacesTheFirst)
 {
     writeDataFile("Report_Buy.csv", QByteArray(4000, 'x'));
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     w->SpeedButton8Click();
     w->SpeedButton8Click();
     EXPECT_EQ(prompts.texts(), (QStringList{kExported, kExported}));
@@ -67,8 +60,9 @@ TEST_F(PurchaseExportTest, ASecondExportReplacesTheFirst)
 TEST_F(PurchaseExportTest, AnUnwritableDataFolderKeepsTheEarlierFileAndSaysWhy)
 {
     writeDataFile("Report_Buy.csv", "earlier export\r\n");
-    auto *w = listed();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
+    w->SpeedButton3Click();
     {
         UnwritableFolder locked(dataFolder());
         ASSERT_TRUE(locked.ok());

@@ -26,18 +26,13 @@ protected:
         App.HaveVat = QStringLiteral("0");
     }
 
-    // The window a menu command opened; every use opens a new one.
-    template <class T> T *fromMenu(const char *command)
+    // The window the command opened, over January 2567.
+    template <class T> T *january(const char *command)
     {
-        const QList<ChildWindow *> before = WindowHost::openWindows();
-        trigger(command);
-        for (ChildWindow *w : WindowHost::openWindows()) {
-            if (!before.contains(w))
-                if (auto *t = qobject_cast<T *>(w))
-                    return t;
-        }
-        ADD_FAILURE() << command << " opened no window";
-        return nullptr;
+        T *w = fromMenu<T>(command);
+        if (w)
+            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
+        return w;
     }
 
     struct Head {
@@ -110,6 +105,22 @@ protected:
         const int c = list->columnOf(field);
         for (int r = 0; r < list->rowCount(); ++r)
             out << list->index(r, c).data().toString();
+        return out;
+    }
+    // A stored or calculated field of every row.
+    static QStringList stored(const ReportListModel *list, const QString &field)
+    {
+        QStringList out;
+        for (int r = 0; r < list->rowCount(); ++r)
+            out << list->value(r, field).toString();
+        return out;
+    }
+    // The printed texts of every item called name, in printing order.
+    static QStringList printed(const report::PageModel &m, const QString &name)
+    {
+        QStringList out;
+        for (const report::PageItem *i : m.findAll(name))
+            out << i->text;
         return out;
     }
     static QStringList shownCaptions(const ReportListModel *list, const QTableView *grid)

@@ -3,6 +3,7 @@
 #include "reports/trbuy_sale_buy.h"
 #include "harness/unwritable_folder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -31,13 +32,6 @@ protected:
         head("order0", {"BUY03000005", "20/01/2567", "S001", 20});
     }
 
-    Trbuy_sale_buy *january()
-    {
-        auto *w = fromMenu<Trbuy_sale_buy>("N29");
-        if (w)
-            period(w->Picker1, w->Picker2, QDate(2024, 1, 1), QDate(2024, 1, 31));
-        return w;
-    }
     static QStringList panel(const Trbuy_sale_buy *w)
     {
         QStringList out;
@@ -69,7 +63,7 @@ TEST_F(PurchaseListTest, OpensOnThePurchaseSideWithTodayAndNoReportButtons)
 
 TEST_F(PurchaseListTest, ListsBothEndDaysAndTotalsWithoutVat)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
     clickButton(w, "ประมวลผล");
     EXPECT_TRUE(w->processed());
@@ -83,6 +77,8 @@ TEST_F(PurchaseListTest, ListsBothEndDaysAndTotalsWithoutVat)
     EXPECT_FALSE(w->SpeedButton4->isHidden());
     EXPECT_TRUE(w->SpeedButton8->isEnabled());
     EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(shownCaptions(w->Query1, w->DBGrid1),
+              (QStringList{"เลขใบสำคัญ", "วันที่", "ผู้ขาย", "รายการสินค้า", "จำนวน", "เป็นเงิน", "รวม", "มูลค่าภาษี", "รวมสุทธิ"}));
 }
 
 TEST_F(PurchaseListTest, APeriodAcrossTheYearEnd)
@@ -98,7 +94,7 @@ TEST_F(PurchaseListTest, APeriodAcrossTheYearEnd)
 TEST_F(PurchaseListTest, TheVatSystemListsItsOwnKindOnly)
 {
     App.HaveVat = QStringLiteral("1");
-    auto *w = january();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
     w->SpeedButton3Click();
     EXPECT_EQ(column(w->Query1, "inv_no"), QStringList{"BUY04000001"});
@@ -108,7 +104,7 @@ TEST_F(PurchaseListTest, TheVatSystemListsItsOwnKindOnly)
 
 TEST_F(PurchaseListTest, AStartAfterTheEndGivesAnEmptyList)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
     w->SpeedButton3Click();
     ASSERT_EQ(w->Query1->rowCount(), 3);
@@ -123,7 +119,7 @@ TEST_F(PurchaseListTest, AStartAfterTheEndGivesAnEmptyList)
 
 TEST_F(PurchaseListTest, AFailingQueryLeavesNoTotalsOfTheLastRun)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
     w->SpeedButton3Click();
     ASSERT_EQ(w->Panel_total->text(PeriodListWindow::Net), "245.00");
@@ -134,11 +130,12 @@ TEST_F(PurchaseListTest, AFailingQueryLeavesNoTotalsOfTheLastRun)
     EXPECT_EQ(w->Query1->rowCount(), 0);
     EXPECT_EQ(panel(w), (QStringList{"รวม=0.00", "ส่วนลดรวม=0.00", "หลังหักส่วนลดรวม=0.00", "รวมสุทธิ=0.00"}));
     EXPECT_TRUE(w->SpeedButton4->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PurchaseListTest, TheWindowReadsThroughARefusingConnection)
 {
-    auto *w = january();
+    auto *w = january<Trbuy_sale_buy>("N29");
     ASSERT_NE(w, nullptr);
     EXPECT_THROW(w->Database1.exec("DELETE FROM order0"), DbError);
     EXPECT_EQ(rowCount("order0"), 6);
