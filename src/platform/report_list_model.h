@@ -49,17 +49,11 @@ public:
 
     // The text a column shows (by titles: the query's column).
     void setShow(int column, Format how) { m_show.insert(column, std::move(how)); }
-<<<<<<< HEAD
-    // A field computed for every row as it is read, under name; the row it
-    // gets carries the stored values. Add them before the first load. A NaN
-    // is a field without a value: null, shown and printed empty.
-    void addCalculated(const QString &name, std::function<double(const DbRow &)> of);
-=======
     // A field computed for every row as it is read, under name, from the
     // row's stored inputs (each as a number, an empty one 0; the columns are
-    // found once a run). Add them before the first load.
+    // found once a run). Add them before the first load. A NaN is a field
+    // without a value: null, shown and printed empty.
     void addCalculated(const QString &name, const QStringList &inputs, std::function<double(const double *)> of);
->>>>>>> h34
 
     // The column specs (empty when given by titles); a caption or the shown
     // flag may change between runs.

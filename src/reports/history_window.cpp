@@ -111,7 +111,7 @@ void HistoryWindow::build(QList<ReportListColumn> columns)
 {
     makeList(std::move(columns), QStringLiteral("DBGrid4"));
     DBGrid4 = DBGrid1;
-    Query1->addCalculated(QStringLiteral("m_price"), [](const DbRow &r) { return r.value(u"total").toDouble(); });
+    Query1->addCalculated(QStringLiteral("m_price"), {QStringLiteral("total")}, [](const double *in) { return in[0]; });
     Panel_total = new ReportTotals(this);
     Panel_total->add(QStringLiteral("Label_qty"), QStringLiteral("จำนวน / หน่วย :"));
     Panel_total->add(QStringLiteral("Label_amount"), QStringLiteral("รวมเงิน"));

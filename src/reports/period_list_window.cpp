@@ -28,50 +28,12 @@ void PeriodListWindow::build(QWidget *extra, QWidget *note)
                   {QStringLiteral("Label_vat"), QStringLiteral("ภาษี")},
                   {QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ")}});
     SpeedButton8 = addExportButton(QStringLiteral("SpeedButton8"), QStringLiteral("Export"));
-<<<<<<< HEAD
-    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("เ&ลิก"));
-    SpeedButton2 = makeButton(QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"));
-    makeList(gridColumns());
-    addLineAmounts(Query1);
-    Panel_total = new ReportTotals(this);
-    Panel_total->add(QStringLiteral("Label_total"), QStringLiteral("รวม"));
-    Panel_total->add(QStringLiteral("Label_discount"), QStringLiteral("ส่วนลดรวม"));
-    Panel_total->add(QStringLiteral("Label_after"), QStringLiteral("หลังหักส่วนลดรวม"));
-    Panel_total->add(QStringLiteral("Label_vat"), QStringLiteral("ภาษี"));
-    Panel_total->add(QStringLiteral("Label_net"), QStringLiteral("รวมสุทธิ"));
-
-    QGridLayout *period = periodGrid();
-    auto *top = new QHBoxLayout;
-    top->addLayout(period);
-    if (extra)
-        top->addWidget(extra);
-    for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(SpeedButton1);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Panel_total, 1);
-    bottom->addWidget(SpeedButton2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addWidget(DBGrid1, 1);
-    if (note)
-        v->addWidget(note);
-    v->addLayout(bottom);
-
-    connect(SpeedButton3, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton4Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton6Click);
-    connect(SpeedButton7, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton7Click);
-=======
     QHBoxLayout *own = nullptr;
     if (extra) {
         own = new QHBoxLayout;
         own->addWidget(extra);
     }
     layOut(gridColumns(), own, SpeedButton8, note);
->>>>>>> h34
     connect(SpeedButton8, &QPushButton::clicked, this, &PeriodListWindow::SpeedButton8Click);
 }
 

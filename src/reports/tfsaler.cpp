@@ -53,9 +53,8 @@ TfSaleR::TfSaleR(QWidget *parent) : ReportWindow(nullptr, parent)
         {QStringLiteral("SALE_NO"), QStringLiteral("รหัสพนักงานขาย")},
     });
     // A bill without its salesperson in the register has no rate.
-    Query1->addCalculated(QStringLiteral("value_com"), [](const DbRow &r) {
-        return Money::fromDouble(r.value(u"TOTAL").toDouble() * r.value(u"SALE_COM").toDouble() / 100).toDouble();
-    });
+    Query1->addCalculated(QStringLiteral("value_com"), {QStringLiteral("TOTAL"), QStringLiteral("SALE_COM")},
+                          [](const double *in) { return Money::fromDouble(in[0] * in[1] / 100).toDouble(); });
     Panel_total = new ReportTotals(this);
     Panel_total->add(QStringLiteral("Label_sales"), QStringLiteral("รวมเงินที่ขายสินค้า"));
     Panel_total->add(QStringLiteral("Label_com"), QStringLiteral("รวมเงินค่าคอมมิสชั่น"));

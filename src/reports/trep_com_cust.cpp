@@ -3,12 +3,6 @@
 #include "common/choice_group.h"
 #include "reports/report_totals.h"
 
-namespace {
-
-double commissionOf(const DbRow &r) { return r.value(u"total").toDouble() * r.value(u"cust_com").toDouble() / 100; }
-
-}  // namespace
-
 Trep_com_cust::Trep_com_cust(QWidget *parent)
     : HistoryWindow(false, {QStringLiteral("  ผู้ขาย  "), QStringLiteral("  ค้นหาชื่อลูกค้า")}, parent)
 {
@@ -24,7 +18,8 @@ Trep_com_cust::Trep_com_cust(QWidget *parent)
         {QStringLiteral("cust_com"), QStringLiteral("%")},
         {QStringLiteral("m_com"), QStringLiteral("ค่านายหน้า"), true, amount},
     });
-    Query1->addCalculated(QStringLiteral("m_com"), commissionOf);
+    Query1->addCalculated(QStringLiteral("m_com"), {QStringLiteral("total"), QStringLiteral("cust_com")},
+                          [](const double *in) { return in[0] * in[1] / 100; });
     Panel_total->add(QStringLiteral("Label_com"), QStringLiteral("รวมค่านายหน้า"));
     m_totals << Money();
     // Enter in the list hands over to "กลับ".

@@ -85,24 +85,22 @@ TrStock_Card::TrStock_Card(QWidget *parent) : ReportWindow(nullptr, parent)
     });
     // The row values follow from the listing order alone, worked out once as
     // the rows are read; a redraw only shows them.
-    const auto quantity = [](const DbRow &r) { return r.value(u"Pro_Qty").toDouble(); };
-    Query1->addCalculated(QStringLiteral("min"), [this, quantity](const DbRow &r) {
-        const QChar k = kindOf(r);
-        if (!(m_pack == QLatin1String("1") || m_pack == QLatin1String("0")) || !(received(k) || issued(k)))
-            return kNoValue;
-        return received(k) ? quantity(r) : 0.0;
+    // Inputs: the row's direction (1 received, -1 issued, 0 another kind)
+    // and its quantity.
+    const QStringList inputs{QStringLiteral("Direction"), QStringLiteral("Pro_Qty")};
+    const auto valued = [this](const double *in) {
+        return (m_pack == QLatin1String("1") || m_pack == QLatin1String("0")) && in[0] != 0;
+    };
+    Query1->addCalculated(QStringLiteral("min"), inputs, [valued](const double *in) {
+        return valued(in) ? (in[0] > 0 ? in[1] : 0.0) : kNoValue;
     });
-    Query1->addCalculated(QStringLiteral("mout"), [this, quantity](const DbRow &r) {
-        const QChar k = kindOf(r);
-        if (!(m_pack == QLatin1String("1") || m_pack == QLatin1String("0")) || !(received(k) || issued(k)))
-            return kNoValue;
-        return issued(k) ? quantity(r) : 0.0;
+    Query1->addCalculated(QStringLiteral("mout"), inputs, [valued](const double *in) {
+        return valued(in) ? (in[0] < 0 ? in[1] : 0.0) : kNoValue;
     });
-    Query1->addCalculated(QStringLiteral("mbalance"), [this, quantity](const DbRow &r) {
-        const QChar k = kindOf(r);
-        if (!(m_pack == QLatin1String("1") || m_pack == QLatin1String("0")) || !(received(k) || issued(k)))
+    Query1->addCalculated(QStringLiteral("mbalance"), inputs, [this, valued](const double *in) {
+        if (!valued(in))
             return kNoValue;
-        m_running += received(k) ? quantity(r) : -quantity(r);
+        m_running += in[0] * in[1];
         return m_running;
     });
 
@@ -193,8 +191,9 @@ ReportQuery TrStock_Card::periodInsert(const QString &code, const QString &fromK
 
 QString TrStock_Card::listingSql()
 {
-    return QStringLiteral("SELECT * FROM temp.stock ORDER BY substr(Inv_Date, 7, 4), substr(Inv_Date, 4, 2),"
-                          " substr(Inv_Date, 1, 2), Inv_no, Auto");
+    return QStringLiteral("SELECT *, CASE substr(Inv_no, 5, 1) WHEN '3' THEN 1 WHEN '4' THEN 1 WHEN '1' THEN -1"
+                          " WHEN '2' THEN -1 ELSE 0 END AS Direction FROM temp.stock ORDER BY substr(Inv_Date, 7, 4),"
+                          " substr(Inv_Date, 4, 2), substr(Inv_Date, 1, 2), Inv_no, Auto");
 }
 
 // In the connection's memory, never in the file; its texts hold the codes

@@ -70,12 +70,4 @@ protected:
     }
     static void doubleClick(ThaiDateEdit *picker) { QTest::mouseDClick(picker->findChild<QLineEdit *>(), Qt::LeftButton); }
     static void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
-    // The printed texts of every item called name, page after page.
-    static QStringList printed(const report::PageModel &m, const QString &name)
-    {
-        QStringList out;
-        for (const report::PageItem *i : m.findAll(name))
-            out << i->text;
-        return out;
-    }
 };
