@@ -64,7 +64,7 @@ void Trep_com_cust::backClick()
     RunHistory();
 }
 
-void Trep_com_cust::SumHistory()
+void Trep_com_cust::SumCommission()
 {
     HistoryWindow::SumHistory();
     Money commission;

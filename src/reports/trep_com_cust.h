@@ -11,8 +11,12 @@ public:
 
     explicit Trep_com_cust(QWidget *parent = nullptr);
 
-    // The agent window's name for a run.
+    // The agent window's names for a run, its statement, its sums and its
+    // list of customers.
     void RunCommission() { RunHistory(); }
+    ReportQuery QueryCommission() const { return QueryHistory(); }
+    void SumCommission();
+    void LoadCustomerList() { loadSearchList(); }
 
 protected:
     void firstActivation() override;
@@ -23,6 +27,6 @@ protected:
     int chosenColumn() const override { return 1; }
     void searchEnter() override;
     void backClick() override;
-    void SumHistory() override;
+    void SumHistory() override { SumCommission(); }
     ListReport::Design reportDesign() const override;
 };

@@ -49,7 +49,7 @@ QString Trep_history_pro::searchListSql() const
 
 void Trep_history_pro::searchByChanged()
 {
-    loadSearchList();
+    LoadProductList();
     HistoryWindow::searchByChanged();
 }
 

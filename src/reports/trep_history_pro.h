@@ -8,6 +8,8 @@ public:
     explicit Trep_history_pro(QWidget *parent = nullptr);
 
     static QString title(bool sales);
+    // The search list of products, by code or by name.
+    void LoadProductList() { loadSearchList(); }
 
 protected:
     void firstActivation() override;
