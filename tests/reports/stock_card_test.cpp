@@ -234,4 +234,18 @@ TEST_F(StockCardTest, ClosingDropsTheScratchTable)
     w->closeWindow();
 }
 
+TEST_F(StockCardTest, AFailingStatementShowsTheEnginesMessageAndNoBalances)
+{
+    auto *w = card("P1");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Query1->rowCount(), 4);
+    exec("ALTER TABLE order1 RENAME TO order1_away");
+    clickButton(w, "ประมวลผล");
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.lastText().contains("order1")) << prompts.lastText().toStdString();
+    EXPECT_EQ(w->Query1->rowCount(), 0);
+    EXPECT_EQ(labels(w), (QStringList{"0.00", "0.00"}));
+    EXPECT_FALSE(w->SpeedButton1->isHidden());
+}
+
 }  // namespace
