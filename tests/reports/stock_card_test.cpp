@@ -208,6 +208,9 @@ TEST_F(StockCardTest, ThePrintedCardHeadsWithTheFirstRowAndTheOpeningLine)
     EXPECT_EQ(m.textOf("page"), "1");
     EXPECT_EQ(printed(m, "inv_no"), (QStringList{"BUY04000001", "SRVX5000001", "SRVV2000001", "SRVN1000002"}));
     EXPECT_EQ(printed(m, "cust_name"), (QStringList{"ผู้ขาย ก", "อื่น", "ลูกค้า ค", "ลูกค้า ง"}));
+    // The row of another kind prints no quantities.
+    EXPECT_EQ(printed(m, "min"), (QStringList{"5.00", "", "0.00", "0.00"}));
+    EXPECT_EQ(printed(m, "mbalance"), (QStringList{"12.00", "", "10.00", "9.00"}));
 }
 
 TEST_F(StockCardTest, LongCodesAndNamesAreHeldWhole)
