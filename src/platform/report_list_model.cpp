@@ -184,21 +184,33 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-QList<QVariantMap> ReportListModel::printRows() const
+report::Rows ReportListModel::printRows() const
 {
-    QList<QVariantMap> rows;
+    QStringList names;
+    QList<int> texts;   // the columns printed also as shown
+    for (int c = 0; c < m_names.size(); ++c) {
+        names << m_names.at(c);
+        if (m_columns.isEmpty() && m_show.contains(c)) {
+            names << m_names.at(c) + QStringLiteral("_text");
+            texts << c;
+        }
+    }
+    for (const Calculated &c : m_calculated)
+        names << c.name;
+    report::Rows rows;
     rows.reserve(m_rows.size());
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        QVariantMap row;
+        QVariantList values;
+        values.reserve(names.size());
         for (int c = 0; c < m_names.size(); ++c) {
             const QVariant value = m_rows.value(r, c);
-            row.insert(m_names.at(c), value);
-            if (m_columns.isEmpty() && m_show.contains(c))
-                row.insert(m_names.at(c) + QStringLiteral("_text"), shown(c, value));
+            values << value;
+            if (texts.contains(c))
+                values << shown(c, value);
         }
         for (int k = 0; k < m_calculated.size(); ++k)
-            row.insert(m_calculated.at(k).name, valueAt(int(r), -2 - k));
-        rows.append(row);
+            values << valueAt(int(r), -2 - k);
+        rows.append(report::Row(names, std::move(values)));
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db_rows.h"
+#include "platform/report/row.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -80,7 +81,9 @@ public:
     // The rows as the printout reads them: each stored column under its
     // lower-case name, each calculated field under its name, and (by titles)
     // a column with a setShow under the name + "_text".
-    QList<QVariantMap> printRows() const;
+    // The names are shared by all rows, so a long list costs one value list
+    // a row.
+    report::Rows printRows() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

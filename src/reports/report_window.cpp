@@ -83,7 +83,7 @@ void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &grid
     DBGrid1 = makeListGrid(gridName, Query1, this);
     for (int c = 0; c < Query1->columns().size(); ++c)
         applyShown(c);
-    connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::listChanged);
+    connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::DataSource1DataChange);
 }
 
 QGridLayout *ReportWindow::periodGrid() const
@@ -157,7 +157,7 @@ void ReportWindow::resetButtons()
         b->setEnabled(false);
 }
 
-void ReportWindow::listChanged()
+void ReportWindow::DataSource1DataChange()
 {
     const bool rows = Query1 && Query1->rowCount() > 0;
     for (QPushButton *b : std::as_const(m_reportButtons))

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QTableView>
 
-#include <functional>
-
 class QGridLayout;
 class ThaiDateEdit;
 namespace CsvExport { struct Sheet; }
@@ -26,16 +24,17 @@ namespace report { class Layout; }
 // The frame of every report window. A window built on it gets:
 //
 //  - a new window at every use of its command (openChild<T>()), placed by
-//    placeAt(), with its own read-only connection Database1 (the busy
-//    timeout of every connection: a reader waits out another workstation's
-//    write instead of failing);
+//    ChildWindow::placeAt(), with its own read-only connection Database1
+//    (the busy timeout of every connection: a reader waits out another
+//    workstation's write instead of failing);
 //  - the hand-over: the member of App its opener sets (given to the
 //    constructor, or none), read once at the first activation as an integer
 //    into handOver(); firstActivation() then runs, once;
 //  - Picker1 and Picker2, two ThaiDateEdit pickers showing today, with
 //    their captions Label_from and Label_to; a window lays them out where it
-//    wants. A picker's calendarClosed() and doubleClicked() signals say when
-//    its drop-down calendar closed or its box was double-clicked;
+//    wants (one without a period hides them). A picker's calendarClosed()
+//    and doubleClicked() signals say when its drop-down calendar closed or
+//    its box was double-clicked;
 //  - startOnCurrentMonth(): the pickers on the first and the last day of
 //    this month; followMonthEnd(): closing the start picker's calendar, or
 //    double-clicking it, moves the end date to the end of the start's month;
@@ -60,6 +59,9 @@ namespace report { class Layout; }
 //    name, then "Export ข้อมูล TO : <file> เรียบร้อยแล้ว..." or the file's
 //    error (the earlier file then stays); generalNumber() writes a number
 //    as the exports do.
+// The period lists add their buttons, totals panel and layouts on top of it
+// (reports/period_window.h); a report with a layout of its own builds it on
+// platform/report and hands it to previewList().
 class ReportWindow : public ChildWindow {
     Q_OBJECT
 public:
@@ -101,6 +103,11 @@ public:
         bool m_captionSet;
     };
 
+public slots:
+    // On every change of the list: the report buttons show and the export
+    // buttons are enabled while it has rows.
+    void DataSource1DataChange();
+
 protected:
     // Once, at the first activation, after handOver() has been read.
     virtual void firstActivation() {}
@@ -139,7 +146,6 @@ protected:
 
 private:
     void FormActivate() final;
-    void listChanged();
 
     QString AppState::*m_handOverValue = nullptr;
     int m_handOver = 0;

@@ -121,6 +121,13 @@ TEST_F(IncomeTest, TheAllIncomeWindowShowsThePaymentCodeAndItsNote)
     EXPECT_EQ(Trep_sale_all::PaymentKindText("2"), "บัตรเครดิต");
     EXPECT_EQ(Trep_sale_all::PaymentKindText(""), "");
     EXPECT_EQ(Trep_sale_all::PaymentKindText("3"), "");
+
+    w->SpeedButton3Click();
+    w->SpeedButton8Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Export ข้อมูล TO : Report_Sale_Room.csv เรียบร้อยแล้ว..."});
+    const QByteArray file = readDataFile("Report_Sale_Room.csv");
+    EXPECT_TRUE(file.startsWith("<Tolve Harlune 3.0>\r\nReport_Sale_Room ..\r\n\r\n")) << file.left(60).toStdString();
+    EXPECT_EQ(file.count("\r\n"), 4 + 5 + 2);
 }
 
 TEST_F(IncomeTest, TwoBillsOfOneRoomPrintOneFooterEach)
