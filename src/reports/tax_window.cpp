@@ -6,13 +6,14 @@
 #include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
-#include "platform/report/number_mask.h"
 #include "platform/thai_date_edit.h"
 #include "reports/list_report_layout.h"
+#include "reports/report_totals.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -62,18 +63,12 @@ TaxWindow::TaxWindow(const Side &side, QWidget *parent) : ReportWindow(nullptr, 
         {QStringLiteral("total"), QStringLiteral("มูลค่าสินค้า/บริการ"), true, amount},
         {QStringLiteral("tax"), QStringLiteral("ภาษีมูลค่าเพิ่ม"), true, amount},
     });
-    const auto sumLabel = [this](const QString &name) {
-        auto *l = new QLabel(QStringLiteral("0.00"), this);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("99,999,999.00")));
-        return l;
-    };
-    Label_grand = sumLabel(QStringLiteral("Label_grand"));
-    Label_total = sumLabel(QStringLiteral("Label_total"));
-    Label_tax = sumLabel(QStringLiteral("Label_tax"));
+    Panel_total = new ReportTotals(this);
+    Panel_total->add(QStringLiteral("Label_grand"), QStringLiteral("ยอดรวมทั้งหมด"));
+    Panel_total->add(QStringLiteral("Label_total"), QStringLiteral("รวม"));
+    Panel_total->add(QStringLiteral("Label_tax"), QString());
+    // At least two digits before the point once processed: 00.00, 05.50.
+    Panel_total->setMask(QStringLiteral("##,###,#00.00"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(monthCaption);
@@ -84,17 +79,10 @@ TaxWindow::TaxWindow(const Side &side, QWidget *parent) : ReportWindow(nullptr, 
         top->addWidget(b);
     top->addStretch();
     top->addWidget(SpeedButton1);
-    auto *sums = new QHBoxLayout;
-    sums->addWidget(new QLabel(QStringLiteral("ยอดรวมทั้งหมด"), this));
-    sums->addWidget(Label_grand);
-    sums->addStretch();
-    sums->addWidget(new QLabel(QStringLiteral("รวม"), this));
-    sums->addWidget(Label_total);
-    sums->addWidget(Label_tax);
     auto *v = new QVBoxLayout(this);
     v->addLayout(top);
     v->addWidget(DBGrid1, 1);
-    v->addLayout(sums);
+    v->addWidget(Panel_total);
 
     connect(SpeedButton2, &QPushButton::clicked, this, &TaxWindow::SpeedButton2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TaxWindow::BitBtn4Click);
@@ -104,8 +92,6 @@ TaxWindow::TaxWindow(const Side &side, QWidget *parent) : ReportWindow(nullptr, 
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, &TaxWindow::RunTax);
     }
 }
-
-QString TaxWindow::shown(Money amount) { return report::formatNumber(amount.toDouble(), QStringLiteral("##,###,#00.00")); }
 
 ReportQuery TaxWindow::monthQuery() const
 {
@@ -148,9 +134,9 @@ void TaxWindow::RunTax()
 
 void TaxWindow::showSums()
 {
-    Label_grand->setText(shown(grandTotal()));
-    Label_total->setText(shown(m_total));
-    Label_tax->setText(shown(m_tax));
+    Panel_total->set(Grand, grandTotal());
+    Panel_total->set(Total, m_total);
+    Panel_total->set(Tax, m_tax);
 }
 
 void TaxWindow::BitBtn4Click()
@@ -177,8 +163,9 @@ void TaxWindow::BitBtn4Click()
     };
     // The month's totals, the same on every page.
     d.footer.caption = QStringLiteral("รวม");
-    d.footer.underColumn = {{QStringLiteral("total"), Label_total->text()}, {QStringLiteral("tax"), Label_tax->text()}};
-    d.footer.lines = {{QStringLiteral("ยอดรวมทั้งสิ้น : ") + Label_grand->text().remove(QLatin1Char(' ')) + QStringLiteral(" บาท"),
+    d.footer.underColumn = {{QStringLiteral("total"), Panel_total->text(Total)},
+                            {QStringLiteral("tax"), Panel_total->text(Tax)}};
+    d.footer.lines = {{QStringLiteral("ยอดรวมทั้งสิ้น : ") + Panel_total->text(Grand).remove(QLatin1Char(' ')) + QStringLiteral(" บาท"),
                        QString()}};
     previewList(new ListReport::Layout(d, qApp));
 }

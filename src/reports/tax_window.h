@@ -3,12 +3,14 @@
 #include "reports/report_window.h"
 
 #include <QComboBox>
-#include <QLabel>
+#include <QPushButton>
 
 // The monthly tax report of one side: the VAT documents of a month (sales:
 // invoice kind "2"; purchases: order0 kind "4") with their amounts before
 // tax and their VAT, the two sums and their total in Money, and the printed
 // reference copy with the month's totals on every page.
+class ReportTotals;
+
 class TaxWindow : public ReportWindow {
     Q_OBJECT
 public:
@@ -17,9 +19,9 @@ public:
     QPushButton *SpeedButton2 = nullptr; // "ประมวลผล"
     QPushButton *BitBtn4 = nullptr;      // "รายงาน"
     QPushButton *SpeedButton1 = nullptr; // "เลิก"
-    QLabel *Label_grand = nullptr;       // "ยอดรวมทั้งหมด"
-    QLabel *Label_total = nullptr;       // "รวม": the sum of total
-    QLabel *Label_tax = nullptr;         // and the sum of tax
+    // "ยอดรวมทั้งหมด" the grand total; "รวม" the sum of total, then of tax.
+    ReportTotals *Panel_total = nullptr;
+    enum Sum { Grand, Total, Tax };
 
     Money sumTotal() const { return m_total; }
     Money sumTax() const { return m_tax; }
@@ -27,8 +29,6 @@ public:
 
     // The month's documents as the boxes' texts give it.
     ReportQuery monthQuery() const;
-    // "##,###,#00.00": at least two digits before the point.
-    static QString shown(Money amount);
 
 public slots:
     void SpeedButton2Click();

@@ -1,4 +1,5 @@
 #include "reports/analysis_fixture.h"
+#include "reports/report_totals.h"
 #include "reports/tax_window.h"
 
 #include <QComboBox>
@@ -24,7 +25,8 @@ protected:
     }
     static QStringList sums(const TaxWindow *w)
     {
-        return {w->Label_grand->text(), w->Label_total->text(), w->Label_tax->text()};
+        return {w->Panel_total->text(TaxWindow::Grand), w->Panel_total->text(TaxWindow::Total),
+                w->Panel_total->text(TaxWindow::Tax)};
     }
     static void type(QComboBox *box, const QString &text)
     {
@@ -48,7 +50,7 @@ TEST_F(TaxReportsTest, BothWindowsOpenOnThisMonthUnprocessed)
         EXPECT_EQ(w->ComboBox2->itemText(0), "2539");
         EXPECT_EQ(w->ComboBox2->itemText(w->ComboBox2->count() - 1), "2555");
         EXPECT_FALSE(w->BitBtn4->isEnabled());
-        EXPECT_EQ(w->Label_grand->text(), "0.00");
+        EXPECT_EQ(sums(w), (QStringList{"0.00", "0.00", "0.00"}));
         EXPECT_EQ(shownCaptions(w->Query1, w->DBGrid1),
                   (QStringList{c.first, "เลขที่", "รายการ", "มูลค่าสินค้า/บริการ", "ภาษีมูลค่าเพิ่ม"}));
         // Changing the month does nothing before the first processing.
