@@ -12,19 +12,12 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kNotFound = QStringLiteral("ไม่พบข้อมูลที่ค้นหา...");
 const QString kSumMask = QStringLiteral("##,###,##0.00");
-
-// Enter in a line box, as the windows' boxes take it.
-void onEnter(QLineEdit *box, QObject *context, std::function<void()> then)
-{
-    QObject::connect(box, &QLineEdit::returnPressed, context, std::move(then));
-}
 
 }  // namespace
 
@@ -103,8 +96,8 @@ HistoryWindow::HistoryWindow(bool withDirection, const Captions &captions, QWidg
         Edit2->setText(SearchList->stored(index.row(), RadioGroup1->index() == 0 ? 0 : 1).toString());
     });
     connect(Button1, &QPushButton::clicked, this, [this] { backClick(); });
-    onEnter(Edit1, this, [this] { nameEnter(); });
-    onEnter(Edit2, this, [this] { searchEnter(); });
+    connect(Edit1, &QLineEdit::returnPressed, this, &HistoryWindow::nameEnter);
+    connect(Edit2, &QLineEdit::returnPressed, this, [this] { searchEnter(); });
 }
 
 void HistoryWindow::build(QList<ReportListColumn> columns)

@@ -15,21 +15,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-// A document's kind is the fifth character of its number.
-QChar kindOf(const DbRow &row)
-{
-    const QString no = row.value(u"inv_no").toString();
-    return no.size() >= 5 ? no.at(4) : QChar();
-}
-bool received(QChar kind) { return kind == u'3' || kind == u'4'; }
-bool issued(QChar kind) { return kind == u'1' || kind == u'2'; }
 
 // One side's lines of the product joined with their documents. The lines
 // before the start are found through the product's lines; those of the
@@ -189,6 +179,8 @@ ReportQuery TrStock_Card::periodInsert(const QString &code, const QString &fromK
             {{QStringLiteral(":code"), code}, {QStringLiteral(":from"), fromKey}, {QStringLiteral(":to"), toKey}}};
 }
 
+// The rows in calendar order, each with its direction by its kind (the fifth
+// character of its number): 1 received, -1 issued, 0 another kind.
 QString TrStock_Card::listingSql()
 {
     return QStringLiteral("SELECT *, CASE substr(Inv_no, 5, 1) WHEN '3' THEN 1 WHEN '4' THEN 1 WHEN '1' THEN -1"
@@ -257,12 +249,12 @@ void TrStock_Card::BuildStockCard()
     m_running = m_pack == QLatin1String("1") ? openingBalance() : 0;
     runList(listingSql(), {});
     for (int r = 0; r < Query1->rowCount(); ++r) {
-        const DbRow row = Query1->rows().row(r);
-        const QChar k = kindOf(row);
-        if (received(k))
-            m_periodIn += row.value(u"Pro_Qty").toDouble();
-        else if (issued(k))
-            m_periodOut += row.value(u"Pro_Qty").toDouble();
+        const double direction = Query1->value(r, u"Direction").toDouble();
+        const double quantity = Query1->value(r, u"Pro_Qty").toDouble();
+        if (direction > 0)
+            m_periodIn += quantity;
+        else if (direction < 0)
+            m_periodOut += quantity;
     }
     m_closing = openingBalance() + m_periodIn - m_periodOut;
     showBalances();
