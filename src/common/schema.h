@@ -9,7 +9,7 @@ class Db;
 // indexes their lookups need. Each subsystem keeps its own list.
 QStringList schemaShell();        // veldasys, market, que, sale
 QStringList schemaParties();      // customer, supply
-QStringList schemaProducts();     // product, scale, public
+QStringList schemaProducts();     // product, scale, public, declare_product
 QStringList schemaTenancy();      // accessory, h_booking_detail, in_out
 QStringList schemaDocuments();    // invoice, order0, tmpord, quotation and their lines, pbill
 

@@ -35,5 +35,13 @@ QStringList schemaProducts()
         QStringLiteral("CREATE INDEX IF NOT EXISTS public_pro_no ON public (PRO_NO)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS public_pro_name ON public (PRO_NAME)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS public_pro_no_nocase ON public (PRO_NO COLLATE NOCASE)"),
+
+        // The counter's quick buttons, one row a button ("001" to "020"),
+        // looked up by its number. No window writes it: the rows come with
+        // the data file.
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS declare_product ("
+            " DE_NO TEXT, DE_SHOW TEXT, DE_ALIASE TEXT, DE_PRO_NO TEXT, DE_PRO_NAME TEXT, DE_PICT TEXT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS declare_product_de_no ON declare_product (DE_NO)"),
     };
 }

@@ -90,6 +90,8 @@ bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
 {
     if (setup.stockCheck == LineSetup::StockCheck::None)
         return true;
+    if (setup.stockCheck == LineSetup::StockCheck::EveryProduct)
+        return row.qty <= AvailableAtCounter(db, row.proNo);
     if (setup.stockCheck == LineSetup::StockCheck::Sale)
         return row.cutStock == kNotTracked
                || row.qty <= AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable);
@@ -264,7 +266,9 @@ Outcome writeTotals(const Db &db, const QString &invNo, int kind, const QString 
     if (!h.next())
         return Outcome::Missing;
     const double deposit = setup.workLines ? 0 : h.value(1).toDouble();
-    totals = DocumentTotals::compute(totalsLines(db, invNo, setup.lineTable), kind, vatPricing, h.value(0).toDouble(), deposit);
+    const std::vector<TotalsLine> lines = totalsLines(db, invNo, setup.lineTable);
+    totals = setup.totals ? setup.totals(lines)
+                          : DocumentTotals::compute(lines, kind, vatPricing, h.value(0).toDouble(), deposit);
     if (!totals.held())
         return Outcome::OutOfRange;
     db.exec(QStringLiteral("UPDATE %1 SET total = :total, discount = :discount, tax = :tax, sum_total = :sum WHERE inv_no = :no")
@@ -412,6 +416,13 @@ double AvailableForLine(const Db &db, int proType, const QString &proNo, const Q
     return available;
 }
 
+double AvailableAtCounter(const Db &db, const QString &proNo)
+{
+    const QVariant carried = db.scalar(QStringLiteral("SELECT pro_total FROM product WHERE pro_no = :no LIMIT 1"),
+                                       {{QStringLiteral(":no"), proNo}});
+    return carried.toDouble() + StockMovement(db, proNo);
+}
+
 LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString &vatPricing, const LineSetup &setup)
 {
     BillLine row = line;
@@ -473,6 +484,11 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
     result.outcome = InTransaction::writeTotals(db, row.invNo, kind, vatPricing, setup, result.totals);
     if (result.outcome != Outcome::Done)
         return result;
+    if (setup.salesperson)
+        db.exec(QStringLiteral("UPDATE %1 SET sale_no = :sale_no, sale_name = :sale_name WHERE inv_no = :no").arg(setup.headerTable),
+                {{QStringLiteral(":sale_no"), setup.salesperson->no},
+                 {QStringLiteral(":sale_name"), setup.salesperson->name},
+                 {QStringLiteral(":no"), row.invNo}});
     tx.commit();
     return result;
 }

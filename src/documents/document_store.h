@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class Db;
@@ -158,6 +160,10 @@ struct LineResult {
 double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId = 0,
                         const QString &lineTable = QStringLiteral("invoice1"));
 
+// A product's carried count (pro_total) and its movements, whatever its
+// cut_stock: what the counter may sell of it.
+double AvailableAtCounter(const Db &db, const QString &proNo);
+
 // Where a window keeps its lines and how it writes them. The default is the
 // stay and service bills': invoice and invoice1, every line column, posted
 // as a sale (stk_post 1), totals with the header's deposit.
@@ -171,13 +177,24 @@ struct LineSetup {
     // How the line is tested against the stock on hand of a tracked item:
     // a sale may take no more than there is; a changed purchase line may
     // not take back more than there is (a new one always passes).
-    enum class StockCheck { None, Sale, Purchase };
+    // EveryProduct (the counter's): a sale may take no more than the
+    // product's carried count and its movements, whatever its cut_stock.
+    enum class StockCheck { None, Sale, Purchase, EveryProduct };
     StockCheck stockCheck = StockCheck::Sale;
+    // The header's totals from its stored lines, in place of the rule with
+    // the header's own discount and deposit.
+    std::function<DocumentTotals(const std::vector<TotalsLine> &lines)> totals;
+    // Written into the header with every line saved.
+    struct Salesperson {
+        QString no, name;
+    };
+    std::optional<Salesperson> salesperson;
 };
 
 namespace InTransaction {
 // The header's totals from its lines as stored now and its own stored
-// discount and deposit (none for setup's work lines), written into the
+// discount and deposit (none for setup's work lines), or by setup's own
+// totals rule when it has one, written into the
 // header and handed back in totals. Missing when the bill is gone,
 // OutOfRange when a total falls outside Money (the caller then writes
 // nothing: it must not commit).

@@ -5,6 +5,7 @@
 #include "layouts/tprndo4ss2.h"
 #include "layouts/tprndo2.h"
 #include "layouts/tprndo8.h"
+#include "pos/pos_slip.h"
 
 #include <QCoreApplication>
 
@@ -39,4 +40,8 @@ void ProvideDocumentLayouts()
     provideWindow<TrWork_Page>("TrWork_Page");
     provideWindow<TrWork_Detail_Sum>("TrWork_Detail_Sum");
     provideWindow<TrWork_Page_Sum>("TrWork_Page_Sum");
+    provideClass<tPos_Slip_Detail25>("tPos_Slip_Detail25");
+    provideClass<tPos_Slip_Sum25>("tPos_Slip_Sum25");
+    provideClass<tPos_Slip_Detail>("tPos_Slip_Detail");
+    provideClass<tPos_Slip_Sum>("tPos_Slip_Sum");
 }

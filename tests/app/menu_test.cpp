@@ -656,6 +656,7 @@ TEST_F(SingleWindowTest, AStaleOpenFlagDoesNotLockTheCommand)
 
 TEST_F(SingleWindowTest, ACommandWhoseWindowIsNotProvidedOpensNothing)
 {
+    WindowFactory::withdraw(QStringLiteral("Tpos_sql"));
     action("mmpos")->trigger();
     EXPECT_TRUE(WindowHost::openWindows().isEmpty());
     EXPECT_EQ(App.DocKind, 0);
