@@ -161,7 +161,11 @@ TEST_F(HistoryTest, TheSearchPanelChoosesAProduct)
     EXPECT_FALSE(w->Panel1->isHidden());
     EXPECT_TRUE(w->Edit2->text().isEmpty());
     w->RadioGroup1->item(0)->click();
-    EXPECT_EQ(w->SearchList->stored(0, 0).toString() <= w->SearchList->stored(1, 0).toString(), true);
+    EXPECT_LE(w->SearchList->stored(0, 0).toString(), w->SearchList->stored(1, 0).toString());
+    // Clicking a row copies its code (searching by code) into the box.
+    const QModelIndex row = w->SearchList->index(2, 1);
+    QTest::mouseClick(w->SearchGrid->viewport(), Qt::LeftButton, {}, w->SearchGrid->visualRect(row).center());
+    EXPECT_EQ(w->Edit2->text(), w->SearchList->stored(2, 0).toString());
     w->Edit2->setText("P2");
     enter(w->Edit2);
     EXPECT_EQ(w->SearchList->stored(w->SearchGrid->currentIndex().row(), 0).toString(), "P2");
