@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "registers/register_boxes.h"
+#include "platform/list_grid.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -145,12 +146,7 @@ Tpasswd_full::Tpasswd_full(QWidget *parent) : ChildWindow(parent)
     by->addWidget(searchByName);
     Edit8 = named(new QLineEdit, "Edit8");
     m_employees = new QSqlQueryModel(this);
-    employeeList = named(new QTableView, "employeeList");
-    employeeList->setModel(m_employees);
-    employeeList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    employeeList->setSelectionMode(QAbstractItemView::SingleSelection);
-    employeeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    employeeList->verticalHeader()->hide();
+    employeeList = makeListGrid(QStringLiteral("employeeList"), m_employees, nullptr);
     employeeList->horizontalHeader()->setStretchLastSection(true);
     closeSearchButton = named(new QPushButton(QStringLiteral("ปิด")), "closeSearchButton");
     auto *search = new QGridLayout(Panel4);

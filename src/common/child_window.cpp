@@ -4,8 +4,11 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -19,17 +22,25 @@ QList<ChildWindow *> &openList()
     return list;
 }
 
-// Enter on a focused push button of a child window presses it, as Space
-// does: the windows' Enter chains end on their buttons. Qt presses a button
-// on Enter only inside dialogs, so one filter does it for the buttons of
-// every child window, whoever made them and whenever.
-class EnterPressesButtons : public QObject {
+// The keys of the platform every child window shares, whoever made its
+// widgets and whenever; Qt has them only inside dialogs, or not at all:
+// - Enter on a focused push button presses it, as Space does: the windows'
+//   Enter chains end on their buttons.
+// - A box entered by keyboard (Tab, or an Enter chain that hands the focus
+//   on) has its whole text selected, so typing replaces it instead of being
+//   added to a stored value. A mouse click places the cursor as usual;
+//   multi-line boxes keep their cursor.
+class ChildWindowKeys : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusIn) {
+            selectEnteredBox(watched, static_cast<QFocusEvent *>(event)->reason());
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -43,7 +54,27 @@ protected:
     }
 
 private:
-    // Dialogs opened over a child window keep their own default buttons.
+    // The box's own focus-in runs after this and keeps a selection made here
+    // for every reason but Tab, where it selects by itself.
+    static void selectEnteredBox(QObject *watched, Qt::FocusReason reason)
+    {
+        if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason
+            || reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason)
+            return;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !inChildWindow(widget))
+            return;
+        QLineEdit *box = qobject_cast<QLineEdit *>(widget);
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            box = combo->lineEdit();
+        // A spin or date box hands the focus to a line edit of its own,
+        // which keeps the box's section rules.
+        if (!box || qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || !box->inputMask().isEmpty())
+            return;
+        box->selectAll();
+    }
+
+    // Dialogs opened over a child window keep their own keys.
     static bool inChildWindow(const QWidget *w)
     {
         for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
@@ -73,11 +104,11 @@ void fitFrame(QWidget *window)
                 qMax(0, qMin(frame->y(), room.height() - fitted.height())));
 }
 
-void pressButtonsOnEnter()
+void installSharedKeys()
 {
-    static QPointer<EnterPressesButtons> filter;
+    static QPointer<ChildWindowKeys> filter;
     if (!filter) {
-        filter = new EnterPressesButtons(qApp);
+        filter = new ChildWindowKeys(qApp);
         qApp->installEventFilter(filter);
     }
 }
@@ -87,7 +118,7 @@ ChildWindow::ChildWindow(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     openList().append(this);
-    pressButtonsOnEnter();
+    installSharedKeys();
 }
 
 ChildWindow::~ChildWindow()

@@ -10,7 +10,8 @@
 //   shown, and on its first activation FormActivate() runs once;
 //   closed: FormClose() runs, the connection closes and the window frees
 //   itself.
-// Enter on a focused push button of the window presses it, as Space does.
+// Enter on a focused push button of the window presses it, as Space does; a
+// box entered by keyboard has its whole text selected.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "common/data_folder.h"
 
 #include "common/kelufunc.h"
+#include "common/placeholder_picture.h"
 #include "common/schema.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -160,6 +161,11 @@ bool DataFolder::create(const QString &folder, const QString &adminPassword, con
         const QString path = Files::join(folder, QLatin1String(sub));
         if (!dir.mkpath(path))
             return fail(QStringLiteral("สร้างโฟลเดอร์ไม่ได้: %1").arg(path));
+    }
+    for (const char *sub : {"picture", "pict_card"}) {
+        QString message;
+        if (!PlaceholderPicture::writeInto(Files::join(folder, QLatin1String(sub)), &message))
+            return fail(message);
     }
     for (const char *name : {"App_Cash.txt", "App_Gate_In.txt", "App_Gate_Out.txt"}) {
         QString message;

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A new data folder: data.abs with every table and the shipped rows, the
-// folders "backup", "picture" and "pict_card", and the port files holding "0".
+// folders "backup", "picture" and "pict_card" (each picture folder with its
+// placeholder "temp.jpg"), and the port files holding "0".
 namespace DataFolder {
 // A room the new database file comes with.
 struct RoomSeed {

@@ -124,7 +124,6 @@ QString BillingPaper::billingNumber() const
 TprnBill1::TprnBill1(TP_Bill2 *window) : BillingPaper(window)
 {
     setObjectName(QStringLiteral("prnBill1"));
-    setJobName(QStringLiteral("ใบวางบิล"));
 
     auto &h = pageHeader(75);
     declareHead(h, QStringLiteral("ใบวางบิล"), QStringLiteral("______________________"));
@@ -152,6 +151,7 @@ void TprnBill1::beforeGeneration()
     const TP_Bill2 *w = window();
     setRows(w ? report::rowsOf(w->billRows()) : report::Rows());
     setText(*this, "billNo", billingNumber());
+    setJobName(QStringLiteral("ใบวางบิล ") + billingNumber());
     setText(*this, "custName", w ? w->currentGroup().value(QStringLiteral("cust_name")).toString() : QString());
     fillTotal();
 }
@@ -161,7 +161,6 @@ void TprnBill1::beforeGeneration()
 TReceipt::TReceipt(TP_Bill2 *window) : BillingPaper(window)
 {
     setObjectName(QStringLiteral("Receipt"));
-    setJobName(QStringLiteral("ใบเสร็จรับเงิน"));
 
     auto &h = pageHeader(68);
     declareHead(h, QStringLiteral("ใบเสร็จรับเงิน"), QStringLiteral("________________________"));
@@ -201,6 +200,7 @@ void TReceipt::beforeGeneration()
     const TP_Bill2 *w = window();
     setRows(w ? report::rowsOf(w->billRows()) : report::Rows());
     setText(*this, "billNo", billingNumber());
+    setJobName(QStringLiteral("ใบเสร็จรับเงิน ") + billingNumber());
     setText(*this, "custName", w ? w->currentBill().value(QStringLiteral("cust_name")).toString() : QString());
     setText(*this, "custAddress", w ? w->PBillCustAddress : QString());
     fillTotal();

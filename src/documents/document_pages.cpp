@@ -86,3 +86,17 @@ QLabel *addBrandPage(QTabWidget *tabs, QWidget *&page)
 }
 
 void showBrandPicture(QLabel *picture) { picture->setPixmap(QPixmap(Files::join(App.AppPath, QStringLiteral("brand.jpg")))); }
+
+QLabel *makeLogoPicture(const QString &name, QWidget *parent)
+{
+    QLabel *picture = makeLabel(QString(), name, parent);
+    picture->setFixedSize(64, 40);
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
+void showLogoPicture(QLabel *picture)
+{
+    const QPixmap logo(Files::join(App.AppPath, QStringLiteral("logo.bmp")));
+    picture->setPixmap(logo.isNull() ? logo : logo.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

@@ -40,3 +40,7 @@ struct DocumentPages {
 // "brand.jpg" of the program's folder.
 QLabel *addBrandPage(QTabWidget *tabs, QWidget *&page);
 void showBrandPicture(QLabel *picture);
+// A small picture of the office logo "logo.bmp" of the data folder, as the
+// layouts print it; empty when the file is missing.
+QLabel *makeLogoPicture(const QString &name, QWidget *parent);
+void showLogoPicture(QLabel *picture);

@@ -54,6 +54,7 @@ void LineEntryBoxes::makeLineEntryBoxes(QObject *owner)
                                       {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), {}}},
                                      owner);
     DBGrid3 = makeListGrid(QStringLiteral("DBGrid3"), list_part, Panel8);
+    showRowsAtLeast(DBGrid3);
 }
 
 void LineEntryBoxes::makeLineEntryButtons(QObject *owner)

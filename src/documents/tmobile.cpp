@@ -67,6 +67,8 @@ void Tmobile::FormActivate()
 
     App.MobileIsOpen = true;
     showBrandPicture(brandPicture);
+    for (QLabel *logo : {lineLogo1, lineLogo2})
+        showLogoPicture(logo);
 
     showKindCaptions();
     InitButtons();

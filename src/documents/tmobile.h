@@ -96,6 +96,8 @@ public:
     QGroupBox *RadioGroup5 = nullptr;     // line kind
     QButtonGroup *lineKindChoice = nullptr;
     QLabel *detailLabel = nullptr;
+    QLabel *lineLogo1 = nullptr;          // "logo.bmp" of the data folder, at both ends of the panel's buttons
+    QLabel *lineLogo2 = nullptr;
     QTabWidget *linePages = nullptr;
     QWidget *tab_room = nullptr;
     QWidget *tab_pub = nullptr;
@@ -288,6 +290,7 @@ private:
 
     QString m_shownRoom;        // the room of the bill shown
     QString m_fgBook;
+    QString m_placeholderWarnedFor;   // the room last warned of a missing temp.jpg
     double m_roomTax = 0;
     QVariantMap m_checkedContract;   // the contract of the last booking check
 

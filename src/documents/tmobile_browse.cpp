@@ -50,8 +50,12 @@ void Tmobile::showRoomPicture(const QString &roomNo, bool anyBill)
     // A room code is joined onto the folder only when it names a plain file.
     if (anyBill && Files::isPlainName(file))
         picture.load(Files::join(folder, file));
-    if (picture.isNull() && !picture.load(Files::join(folder, QStringLiteral("temp.jpg"))) && !anyBill)
+    const bool missing = picture.isNull() && !picture.load(Files::join(folder, QStringLiteral("temp.jpg"))) && !anyBill;
+    // The room box lists a typed room again when the edit of its text ends
+    // (the list opened after it): one room change, one warning.
+    if (missing && m_placeholderWarnedFor != roomNo)
         prompts().info(QStringLiteral("ต้องมี แฟ้มรูปภาพ ชื่อ temp.jpg อยู่ใน  Folder Picture... "));
+    m_placeholderWarnedFor = missing ? roomNo : QString();
     roomPicture->setPixmap(picture);
 }
 

@@ -28,6 +28,8 @@ public:
             return QColor(Qt::red);
         if (role == Qt::DisplayRole && column == QLatin1String("price"))
             return amountText(QSqlQueryModel::data(index, role).toDouble());
+        if (role == Qt::TextAlignmentRole && column == QLatin1String("price"))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         return QSqlQueryModel::data(index, role);
     }
 };
@@ -117,10 +119,13 @@ void Tmobile::buildLinePanel()
     g->addWidget(DBEdit19, 2, 7);
     g->addWidget(linePages, 3, 0, 1, 7);
     g->addWidget(DBGrid3, 3, 7, 2, 3);
+    lineLogo1 = makeLogoPicture(QStringLiteral("lineLogo1"), Panel8);
+    lineLogo2 = makeLogoPicture(QStringLiteral("lineLogo2"), Panel8);
     auto *bar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{Button2, Button1, Button11, Panel19})
+    for (QWidget *w : std::initializer_list<QWidget *>{lineLogo1, Button2, Button1, Button11, Panel19})
         bar->addWidget(w);
     bar->addStretch();
+    bar->addWidget(lineLogo2);
     g->addLayout(bar, 4, 0, 1, 7);
 
     mainPage->insertWidget(mainPage->indexOf(lineCommands) + 1, Panel8);

@@ -1,5 +1,7 @@
 #pragma once
 // Small pieces the document window's files share.
+#include "platform/list_grid.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
@@ -62,6 +64,15 @@ inline QString amountText(double v) { return QLocale(QLocale::English).toString(
 // A stored number shown for editing reads back as the same value.
 inline QString editText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
+// A small coloured marker square.
+inline QFrame *makeShape(const QString &name, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFixedSize(16, 16);
+    f->setFrameShape(QFrame::Box);
+    return f;
+}
 inline void paint(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
@@ -138,14 +149,7 @@ inline QWidget *addNamedPage(QTabWidget *tabs, const QString &name)
 }
 inline QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
 {
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
+    return makeListGrid(name, model, parent);
 }
 // The radio group of the platform: a framed column of choices by index.
 inline QGroupBox *makeRadioGroup(const QString &caption, const QString &name, const QStringList &items, QButtonGroup *&group,

@@ -182,7 +182,6 @@ void Tprint_recieve::Button3Click()
     App.PrintSubKind = 1;
     BatchAutoMode = QStringLiteral("0");
     for (int row = 0; row < listedBills(); ++row) {
-        prompts().info(QStringLiteral("Print ") + Query1->index(row, 0).data().toString());
         if (!printBill(row, PrintAction::Preview))
             return;
     }

@@ -228,10 +228,9 @@ void Twork::SpeedButton4Click()
     SetMode(kEdit);
     UnlockHeaderBoxes();
     setQuietText(ComboBox2, m_header.accessoryNo);
-    ComboBox2->setEnabled(false);
     dateBox->setReadOnly(false);
     numberBox->setReadOnly(true);
-    custCodeBox->setFocus();
+    ComboBox2->setFocus();
 }
 
 // Back to browsing after a save or an abandoned entry.

@@ -97,6 +97,8 @@ public:
     QLabel *detail2Label = nullptr;   // "รายละเอียด 2"
     QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
     QLabel *stockLabel = nullptr;
+    QFrame *postingMarker = nullptr;  // how the line posts, shown when the product box is entered
+    QLabel *postingLabel = nullptr;
     QLabel *productPicture = nullptr;
     QLabel *productPictureLabel = nullptr;
     QPushButton *Button21 = nullptr;  // "ห้องพัก"
@@ -235,6 +237,7 @@ protected:
 
 private:
     bool lineEvent(QObject *watched, QEvent *event);
+    bool keepsDeviceOfChangedBill();
     // The reopen is offered to levels 1 to 3 working on existing bills.
     bool reopenOffered() const;
     void buildToolBar();

@@ -22,8 +22,23 @@ void Twork::FillDeviceList(const QString &filter)
 
 QString Twork::DeviceName(const QString &device) const { return WorkStore::deviceName(Database1, device); }
 
+// While a bill is changed the device box stays open to the keyboard, but the
+// bill keeps its device (the save writes it back): a pick or an Enter there
+// shows it again and moves on instead of listing another device's bills
+// under the entry.
+bool Twork::keepsDeviceOfChangedBill()
+{
+    if (DocMode != kEdit)
+        return false;
+    setQuietText(ComboBox2, m_header.accessoryNo);
+    custCodeBox->setFocus();
+    return true;
+}
+
 void Twork::ComboBox2Click()
 {
+    if (keepsDeviceOfChangedBill())
+        return;
     const QString device = ComboBox2->currentText();
     ListDeviceBills(device.trimmed(), m_entryMode);
     try {
@@ -33,7 +48,11 @@ void Twork::ComboBox2Click()
     }
 }
 
-void Twork::ComboBox2KeyPress() { ListDeviceBills(ComboBox2->currentText().trimmed(), m_entryMode); }
+void Twork::ComboBox2KeyPress()
+{
+    if (!keepsDeviceOfChangedBill())
+        ListDeviceBills(ComboBox2->currentText().trimmed(), m_entryMode);
+}
 
 // --- bill lists
 

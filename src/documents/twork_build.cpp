@@ -16,15 +16,6 @@ using namespace MobileParts;
 
 namespace {
 
-QFrame *makeShape(const QString &name, QWidget *parent)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFixedSize(16, 16);
-    f->setFrameShape(QFrame::Box);
-    return f;
-}
-
 // The two line grids show the same columns; the last three are hidden.
 void setLineColumns(QTableView *grid)
 {

@@ -75,6 +75,12 @@ void Twork::buildLinePanel()
     g->addWidget(Button14, 3, 3);
     g->addWidget(Panel19, 3, 4, 1, 3);
     g->addWidget(Button11, 3, 7);
+    postingMarker = makeShape(QStringLiteral("postingMarker"), Panel8);
+    postingLabel = makeLabel(QString(), QStringLiteral("postingLabel"), Panel8);
+    auto *posting = new QHBoxLayout;
+    posting->addWidget(postingMarker);
+    posting->addWidget(postingLabel, 1);
+    g->addLayout(posting, 3, 8);
     g->addWidget(RadioGroup1, 4, 0);
     g->addWidget(DBGrid3, 4, 1, 1, 8);
 
@@ -213,10 +219,15 @@ void Twork::BitBtn3Click()
 
 void Twork::MaskEdit1Enter()
 {
-    if (m_kind <= 4)
+    if (m_kind <= 4) {
         PostingMode = QStringLiteral("1");
-    else if (m_kind == 5)
+        postingLabel->setText(QStringLiteral(" ปรับ Stock สินค้า"));
+        paint(postingMarker, Qt::blue);
+    } else if (m_kind == 5) {
         PostingMode = QStringLiteral("0");
+        postingLabel->setText(QStringLiteral(" ยังไม่ปรับ Stock สินค้า"));
+        paint(postingMarker, Qt::green);
+    }
 }
 
 bool Twork::readProduct(const QString &code)

@@ -7,7 +7,6 @@ DocumentLayout::DocumentLayout(const PrintRequest &request, const QString &class
     : Layout(parent), m_request(request)
 {
     setObjectName(className);
-    setJobName(className);
 }
 
 void DocumentLayout::beforeGeneration()
@@ -23,6 +22,21 @@ void DocumentLayout::beforeGeneration()
     }
     setRows(m_data.lines);
     prepare();
+    setJobName(printedTitle());
+}
+
+QString DocumentLayout::untitledName() const
+{
+    return m_request.subKind == 0 ? QStringLiteral("เอกสารชุด") : QString();
+}
+
+QString DocumentLayout::printedTitle() const
+{
+    const report::Item *title = item(QStringLiteral("title"));
+    QString text = title && title->visible ? title->text.simplified() : QString();
+    if (text.isEmpty())
+        text = untitledName();
+    return (text + QLatin1Char(' ') + m_request.docNo).simplified();
 }
 
 void DocumentLayout::show(const QList<const char *> &names, bool visible)

@@ -12,7 +12,8 @@
 class DocumentLayout : public report::Layout {
     Q_OBJECT
 public:
-    // className names the layout object and its print job.
+    // className names the layout object; its print job is named after the
+    // document it prints (printedTitle).
     DocumentLayout(const PrintRequest &request, const QString &className, QObject *parent = nullptr);
 
     const PrintRequest &request() const { return m_request; }
@@ -23,6 +24,11 @@ protected:
     virtual DocumentTables tables() const { return DocumentTables::sales(); }
     // Page set-up, figures and texts, from data().
     virtual void prepare() = 0;
+    // The title a page prints without one of its own (a document set).
+    virtual QString untitledName() const;
+    // The document's printed title and its number ("ใบแจ้งหนี้ SRVN1000001"),
+    // which name the print job, the preview and a PDF made of it.
+    QString printedTitle() const;
 
     const DocumentData &data() const { return m_data; }
     QString setting(const QString &column) const { return m_data.setting(column); }

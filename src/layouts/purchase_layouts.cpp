@@ -19,7 +19,6 @@ PurchaseLayout::PurchaseLayout(const PrintRequest &request, Member member, QObje
     : TPrnDO8(asTemplateKind(request), parent), m_member(member)
 {
     setObjectName(QLatin1String(kClassNames[int(member)]));
-    setJobName(objectName());
     if (member != Member::Quotation) {
         setText("capCustNo", QStringLiteral("รหัสผู้ขาย"));
         setText("capCustName", QStringLiteral("ชื่อผู้ขาย"));

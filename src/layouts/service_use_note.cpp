@@ -178,5 +178,4 @@ ServiceUseNoteWindow::ServiceUseNoteWindow(const PrintRequest &request, ServiceU
       m_note(hold(new ServiceUseNote(request, variant)))
 {
     setObjectName(QLatin1String(kWindowNames[int(variant)]));
-    m_note->setJobName(objectName());   // the job is named after the window
 }

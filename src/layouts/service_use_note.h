@@ -23,6 +23,7 @@ public:
 protected:
     DocumentTables tables() const override;
     void prepare() override;
+    QString untitledName() const override { return QStringLiteral("ใบใช้บริการ"); }
 
 private:
     bool summed() const { return m_variant == Variant::DetailSum || m_variant == Variant::PageSum; }

@@ -9,7 +9,6 @@
 MonthlyInvoiceLayout::MonthlyInvoiceLayout(const PrintRequest &request, QObject *parent) : TPrnDO4s(request, parent)
 {
     setObjectName(QStringLiteral("QuickRep1"));
-    setJobName(QStringLiteral("TPrnDO4ss2"));
     item(QStringLiteral("words"))->font.family = QStringLiteral("CordiaUPC");
 }
 

@@ -1,5 +1,6 @@
 #include "platform/report_list_model.h"
 
+#include "platform/list_grid.h"
 #include "platform/db.h"
 #include "platform/report/number_mask.h"
 
@@ -153,6 +154,9 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const
     if (m_columns.isEmpty()) {
         if (role == Qt::DisplayRole)
             return m_show.contains(column) ? QVariant(shown(column, value)) : value;
+        // A number shown through its format stands right, as the grid puts a plain one.
+        if (role == Qt::TextAlignmentRole && isStoredNumber(value))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
     if (column >= m_columns.size())

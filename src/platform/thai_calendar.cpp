@@ -12,7 +12,7 @@ ThaiCalendar::ThaiCalendar(QWidget *parent) : QCalendarWidget(parent)
     setNavigationBarVisible(false);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
-    auto *bar = new QWidget(this);
+    auto *bar = m_navigation = new QWidget(this);
     bar->setObjectName(QStringLiteral("thaiNavigation"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
@@ -54,6 +54,16 @@ ThaiCalendar::ThaiCalendar(QWidget *parent) : QCalendarWidget(parent)
     connect(this, &QCalendarWidget::currentPageChanged, this, &ThaiCalendar::showPage);
     showPage(yearShown(), monthShown());
 }
+
+QSize ThaiCalendar::withNavigation(QSize days) const
+{
+    const QSize bar = m_navigation->sizeHint();
+    return {qMax(days.width(), bar.width()), days.height() + bar.height()};
+}
+
+QSize ThaiCalendar::sizeHint() const { return withNavigation(QCalendarWidget::sizeHint()); }
+
+QSize ThaiCalendar::minimumSizeHint() const { return withNavigation(QCalendarWidget::minimumSizeHint()); }
 
 void ThaiCalendar::showPage(int year, int month)
 {

@@ -22,7 +22,14 @@ public:
     QSpinBox *yearBox = nullptr;   // Buddhist era
     QToolButton *nextMonth = nullptr;
 
+    // Qt's calendar counts its own navigation bar, not the one in its
+    // place: without it the pop-up cuts the last weeks and the month names.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
+    QSize withNavigation(QSize days) const;
+    QWidget *m_navigation = nullptr;
     void showPage(int year, int month);
     void turnTo(int buddhistYear, int month);
 };

@@ -18,6 +18,8 @@ public:
 
 protected:
     void prepare() override;
+    // The slip closes with "ใบเสร็จรับเงิน": its job is named so.
+    QString untitledName() const override { return QStringLiteral("ใบเสร็จรับเงิน"); }
 
 private:
     bool detailed() const { return m_variant == Variant::Detail25 || m_variant == Variant::Detail; }

@@ -8,6 +8,7 @@
 #include "platform/shell.h"
 #include "registers/navigator.h"
 #include "registers/register_list.h"
+#include "platform/list_grid.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -134,6 +135,7 @@ void RegisterWindow::buildSearchPanel()
     searchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     searchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     searchGrid->horizontalHeader()->setStretchLastSection(true);
+    listCells(searchGrid);
     v->addWidget(searchGrid, 1);
 
     searchBack = new QPushButton(QStringLiteral("OK"), searchPanel);

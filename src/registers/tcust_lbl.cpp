@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 #include "platform/report/row.h"
 #include "registers/customer_list_layouts.h"
+#include "platform/list_grid.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -111,6 +112,7 @@ TCustLBL::TCustLBL(QWidget *parent) : ChildWindow(parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    listCells(DBGrid1);
     outer->addWidget(DBGrid1, 1);
 
     connect(m_orderGroup, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });

@@ -1,10 +1,11 @@
 #include "registers/tmove_part.h"
 
 #include "common/app_state.h"
+#include "platform/db_failure.h"
+#include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "registers/navigator.h"
 #include "registers/product_import.h"
-#include "platform/db_failure.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -43,6 +44,7 @@ Tmove_part::Tmove_part(QWidget *parent) : RegisterWindow(parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    listCells(DBGrid1);
     warningLabel = new QLabel(
         QStringLiteral("จะลบข้อมูลในอ้างอิง / ทะเบียนสินค้าออกทั้งหมด  ถ้าต้องการ กดบันทึก ถ้าไม่ต้องการ ทกด ยกเลิก"), page);
     warningLabel->setObjectName(QStringLiteral("warningLabel"));

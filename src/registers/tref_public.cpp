@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
 #include "registers/register_list.h"
+#include "platform/list_grid.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -64,6 +65,7 @@ TRef_Public::TRef_Public(QWidget *parent) : RegisterWindow(parent)
     listGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     listGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     listGrid->horizontalHeader()->setStretchLastSection(true);
+    listCells(listGrid);
     v->addWidget(listGrid, 1);
     listBack = makeButton("listBack", QStringLiteral("กลับ"));
     listBack->setParent(listPanel);

@@ -8,7 +8,6 @@ TrInOut::TrInOut(const QString &dateTitle, const QString &timeTitle, QObject *pa
 {
     setPage(report::PageSetup::letter());
     page().margins = QMarginsF(10, 10, 10, 10);
-    setJobName(QStringLiteral("QuickRep1"));
     setDefaultFont({QStringLiteral("CordiaUPC"), 14});
 
     auto &head = pageHeader(16);
@@ -39,6 +38,7 @@ TrInOut::TrInOut(const QString &dateTitle, const QString &timeTitle, QObject *pa
 
 void TrInOut::beforeGeneration()
 {
+    setJobName(item(QStringLiteral("title"))->text);
     const QDateTime now = Clock::now();
     item(QStringLiteral("printed"))->text = ThaiDateText(now.date()) + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss"));
 }

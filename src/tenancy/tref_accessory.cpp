@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "registers/register_boxes.h"
 #include "registers/register_list.h"
+#include "platform/list_grid.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -84,13 +85,7 @@ TRef_Accessory::TRef_Accessory(QWidget *parent) : RegisterWindow(parent)
     tablePage = new QWidget(stack);
     tablePage->setObjectName(QStringLiteral("tablePage"));
     auto *tv = new QVBoxLayout(tablePage);
-    tableGrid = new QTableView(tablePage);
-    tableGrid->setObjectName(QStringLiteral("tableGrid"));
-    tableGrid->setModel(listModel());
-    tableGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    tableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableGrid->verticalHeader()->hide();
+    tableGrid = makeListGrid(QStringLiteral("tableGrid"), listModel(), tablePage);
     tv->addWidget(tableGrid, 1);
     auto *tableForm = new QFormLayout;
     tableCodeEdit = makeRegisterBox(tablePage, "tableCodeEdit", 5);

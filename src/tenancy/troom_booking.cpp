@@ -55,6 +55,8 @@ public:
             const QVariant v = QSqlQueryModel::data(index, role);
             return v.isNull() ? QVariant() : QVariant(QLocale(QLocale::English).toString(v.toDouble(), 'f', 2));
         }
+        if (role == Qt::TextAlignmentRole && (index.column() == ColPrice || index.column() == ColDeposit))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         return QSqlQueryModel::data(index, role);
     }
 };

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,6 +75,8 @@ TEST_F(ProgramStartTest, TheAdministratorLogsInWithThePasswordFromTheEnvironment
     const QString password = QStringLiteral("Adm1n-pw");
     ASSERT_EQ(makeData(password), 0);
     ASSERT_TRUE(QFile::exists(data + QStringLiteral("/data.abs")));
+    for (const char *placeholder : {"/picture/temp.jpg", "/pict_card/temp.jpg"})
+        EXPECT_FALSE(QImage(data + QLatin1String(placeholder)).isNull()) << placeholder;
 
     main = std::make_unique<TMAIN>(program);
     ASSERT_TRUE(main->FormCreate());

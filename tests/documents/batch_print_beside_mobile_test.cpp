@@ -47,7 +47,8 @@ TEST_F(BatchBesideMobileTest, EachInvoicePrintsItsOwnRoom)
     EXPECT_EQ(mobile->currentDocumentNumber(), "SRVN1000003");
     mobile->SpeedButton9->click();
     ASSERT_EQ(sink.jobCount(), 3);
-    EXPECT_EQ(sink.model(2).jobName, "TPrnDO4s");
+    EXPECT_EQ(sink.jobTitles(), (QStringList{"ใบแจ้งหนี้ SRVN1000001", "ใบแจ้งหนี้ SRVV2000002", "ใบแจ้งหนี้ SRVN1000003"}));
+    EXPECT_EQ(sink.pdfFileNames().at(2), "ใบแจ้งหนี้ SRVN1000003.pdf");
     EXPECT_EQ(sink.model(2).textOf("room"), "ห้อง  105");
     EXPECT_EQ(sink.model(2).textOf("number"), "SRVN-1-000003");
 }

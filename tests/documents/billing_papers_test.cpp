@@ -43,6 +43,7 @@ TEST_F(BillingPapersTest, TheBillingNoteCarriesTheGroupItsBillsAndTheTotalInWord
     EXPECT_EQ(m.pageCount(), 1);
     EXPECT_EQ(m.textOf("title"), QStringLiteral("ใบวางบิล"));
     EXPECT_EQ(m.textOf("billNo"), QStringLiteral("68-05-000125"));
+    EXPECT_EQ(m.title(), QStringLiteral("ใบวางบิล 68-05-000125"));
     EXPECT_EQ(m.textOf("custName"), QStringLiteral("บริษัท ก"));
     EXPECT_EQ(m.textOf("ofName"), QStringLiteral("หอพักสุขใจ "));
     EXPECT_EQ(m.textOf("fromName"), QStringLiteral("หอพักสุขใจ "));
@@ -124,6 +125,7 @@ TEST_F(BillingPapersTest, TheReceiptCarriesTheCustomerAddressAndTheMargins)
     EXPECT_EQ(full.textOf("custName"), QStringLiteral("บริษัท ก"));
     EXPECT_EQ(full.textOf("custAddress"), QStringLiteral("12 ถนนหนึ่ง แขวงสอง กรุงเทพ 10110"));
     EXPECT_EQ(full.textOf("billNo"), QStringLiteral("68-05-000125"));
+    EXPECT_EQ(full.title(), QStringLiteral("ใบเสร็จรับเงิน 68-05-000125"));
     EXPECT_DOUBLE_EQ(full.margins.top(), 12.5);
     EXPECT_DOUBLE_EQ(full.margins.left(), 7);
 

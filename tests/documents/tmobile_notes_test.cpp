@@ -38,7 +38,7 @@ TEST_F(MobileNotesTest, CodesFiveToEightPrintTheNotes)
         ASSERT_EQ(sink.jobCount(), 2);
         for (int i = 0; i < 2; ++i) {
             const report::PageModel &m = sink.model(i);
-            EXPECT_EQ(m.jobName, note);
+            EXPECT_EQ(m.title(), QString(i == 0 ? "ใบแจ้งหนี้ SRVN1000002" : "ใบเสร็จรับเงิน SRVN1000002")) << note.toStdString();
             EXPECT_EQ(m.pageSize, QSizeF(215.9, 165.1));
             EXPECT_EQ(m.textOf("title"), i == 0 ? "ใบแจ้งหนี้" : "ใบเสร็จรับเงิน");
             EXPECT_EQ(m.textOf("number"), "SRVN1000002");

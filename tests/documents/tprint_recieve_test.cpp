@@ -208,8 +208,10 @@ TEST_F(TprintRecieveTest, ManualRunOpensOnePreviewPerBillSideBySide)
     w->Button1->click();
     App.BatchPrintDone = "0";
     w->Button3->click();
-    EXPECT_EQ(prompts.texts(), (QStringList{"Print ABCD1000001", "Print ABCD2000003", kDone}));
+    EXPECT_EQ(prompts.texts(), QStringList{kDone}) << "no message between the previews";
     ASSERT_EQ(sink.jobCount(), 2);
+    EXPECT_EQ(sink.jobTitles(), (QStringList{"ใบแจ้งหนี้ ABCD1000001", "ใบแจ้งหนี้ ABCD2000003"}));
+    EXPECT_EQ(sink.pdfFileNames(), (QStringList{"ใบแจ้งหนี้ ABCD1000001.pdf", "ใบแจ้งหนี้ ABCD2000003.pdf"}));
     EXPECT_EQ(sink.mode(0), report::PrintMode::PreviewModeless);
     EXPECT_EQ(sink.mode(1), report::PrintMode::PreviewModeless);
     EXPECT_EQ(sink.openPreviews(), 2);

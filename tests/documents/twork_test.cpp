@@ -7,6 +7,7 @@
 #include "registers/navigator.h"
 #include "registers/tref_cust_sql.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -437,9 +438,17 @@ TEST_F(WorkTest, AnEditKeepsItsDeviceAndTheBillingStatusOfItsTerm)
     ASSERT_NE(w, nullptr);
     chooseDevice(w, "5");
     ASSERT_EQ(w->header().invNo, QStringLiteral("SRVN1000003"));
+    QApplication::setActiveWindow(w->window());
     w->SpeedButton4Click();
-    EXPECT_FALSE(w->ComboBox2->isEnabled());
+    EXPECT_TRUE(w->ComboBox2->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->ComboBox2) << "the edit begins in the device box";
     EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("5"));
+    // The bill keeps its device: a pick there shows it again and moves on.
+    w->ComboBox2->setEditText(QStringLiteral("D01"));
+    w->ComboBox2Click();
+    EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(w->header().invNo, QStringLiteral("SRVN1000003"));
+    EXPECT_EQ(QApplication::focusWidget(), w->custCodeBox);
     EXPECT_EQ(w->Shape2->palette().color(QPalette::Window), QColor(Qt::green));
     w->ComboBox1->setEditText("45 ว.");
     w->Button88Click();

@@ -3,6 +3,9 @@
 #include "documents/document_test_parts.h"
 #include "documents/work_store.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -378,6 +381,7 @@ TEST_F(WorkLinesTest, TheProductPictureIsFoundCaseBlindElseTempJpgWithItsLabel)
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(dataFolder() + "picture/p10.JPG", "JPG"));
+    ASSERT_TRUE(QFile::remove(dataFolder() + "picture/temp.jpg")) << "a new folder has its placeholder";
     exec("INSERT INTO product (PRO_NO, PRO_NAME, CUT_STOCK) VALUES ('../P10', 'x', '1')");
     Twork *w = openWork("1");
     ASSERT_NE(w, nullptr);
@@ -633,6 +637,20 @@ TEST_F(WorkLinesTest, ADeviceLineTurnedIntoItsProductGetsNoStockBackItNeverTook)
 }
 
 namespace {
+
+TEST_F(WorkLinesTest, TheProductBoxShowsHowTheLinePosts)
+{
+    Twork *w = openWork("1");
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w->window());
+    EXPECT_TRUE(w->postingLabel->text().isEmpty()) << "nothing before the product box is entered";
+    w->BitBtn1->click();
+    ASSERT_EQ(QApplication::focusWidget(), w->MaskEdit1);
+    EXPECT_EQ(w->PostingMode, QStringLiteral("1"));
+    EXPECT_EQ(w->postingLabel->text(), QStringLiteral(" ปรับ Stock สินค้า"));
+    EXPECT_EQ(w->postingMarker->palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(w->postingLabel->parentWidget(), w->Panel8) << "on the line panel";
+}
 
 TEST_F(WorkLinesTest, AChangedWorkHeaderStoresTheTotalsOfItsStoredLines)
 {

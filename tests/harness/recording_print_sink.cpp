@@ -57,6 +57,22 @@ QStringList RecordingPrintSink::texts() const
     return out;
 }
 
+QStringList RecordingPrintSink::jobTitles() const
+{
+    QStringList out;
+    for (const auto &job : m_jobs)
+        out << job->model().title();
+    return out;
+}
+
+QStringList RecordingPrintSink::pdfFileNames() const
+{
+    QStringList out;
+    for (const auto &job : m_jobs)
+        out << job->model().pdfFileName();
+    return out;
+}
+
 int RecordingPrintSink::printedCount() const
 {
     int n = 0;

@@ -37,6 +37,10 @@ public:
     QStringList texts() const;
     bool containsText(const QString &text) const { return texts().contains(text); }
     int printedCount() const;   // finished prints over all jobs
+    // Each job's title (the print queue's and the preview's) and the PDF
+    // file name a print to file suggests, in the order the jobs came.
+    QStringList jobTitles() const;
+    QStringList pdfFileNames() const;
 
     // The user's part in an open preview (index: the job's number).
     void printFromPreview(int index);

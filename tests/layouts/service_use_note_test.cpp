@@ -237,7 +237,7 @@ TEST_F(ServiceUseNoteTest, LayoutCodesFiveToEightMakeTheNotesInWindowsThatGoWith
         ASSERT_TRUE(PrintSalesDocument(PrintRequest{"ABCD1000001", 1, 1, "101", PrintAction::Print}, n.line5, "0"));
         ASSERT_EQ(factory.made.size(), 1u);
         EXPECT_EQ(factory.last().className, n.className);
-        EXPECT_EQ(sink.lastModel().jobName, n.className);
+        EXPECT_EQ(sink.lastModel().title(), "ใบแจ้งหนี้ ABCD1000001") << "named after the document, not " << n.className;
         EXPECT_EQ(sink.lastModel().textOf("room"), "#101");
 
         QPointer<report::Layout> layout = LayoutFactory::make(n.className, request("ABCD1000001", 1, 1));

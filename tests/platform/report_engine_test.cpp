@@ -75,6 +75,15 @@ void runDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What pdfinfo says of a PDF file.
+QString pdfInfo(const QString &path)
+{
+    QProcess info;
+    info.start("pdfinfo", {path});
+    EXPECT_TRUE(info.waitForFinished(10000));
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
 }  // namespace
 
 TEST(ReportPagination, BandsThatDoNotFitStartNewPagesWithHeaderAndFooter)
@@ -465,10 +474,7 @@ TEST(ReportOutput, CopiesArePrintedByAPrinterThatCannotMakeThem)
     ASSERT_FALSE(printer.supportsMultipleCopies());
     ASSERT_TRUE(printModel(printer, m));
 
-    QProcess info;
-    info.start("pdfinfo", {path});
-    ASSERT_TRUE(info.waitForFinished(10000));
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+6\\b")));
+    EXPECT_TRUE(pdfInfo(path).contains(QRegularExpression("Pages:\\s+6\\b")));
 }
 
 TEST(ReportOutput, ATurnedPageGoesOutAsLandscapePaper)
@@ -487,10 +493,7 @@ TEST(ReportOutput, ATurnedPageGoesOutAsLandscapePaper)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("wide.pdf");
     ASSERT_TRUE(writePdf(m, pdf));
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(10000));
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Page size:\\s+792 x 612 pts")));
+    EXPECT_TRUE(pdfInfo(pdf).contains(QRegularExpression("Page size:\\s+792 x 612 pts")));
     QProcess text;
     text.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(10000));
@@ -727,4 +730,21 @@ TEST(ReportJobs, LivePreviewOpensAtThePagesWidth)
     dialog->reject();
     runDeferredDeletes();
     EXPECT_TRUE(job->isReleased());
+}
+
+TEST(ReportOutput, ThePrinterAndAPdfCarryTheJobsTitle)
+{
+    PageModel m;
+    m.jobName = QStringLiteral(" ใบเสร็จรับเงิน/ใบกำกับภาษี SRVV2000001");
+    m.pages.push_back(Page{});
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, m);
+    EXPECT_EQ(printer.docName(), QStringLiteral("ใบเสร็จรับเงิน-ใบกำกับภาษี SRVV2000001"))
+        << "no blank in front, no folder in the suggested file name";
+    EXPECT_EQ(printer.docName() + QStringLiteral(".pdf"), m.pdfFileName());
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("titled.pdf");
+    ASSERT_TRUE(writePdf(m, pdf));
+    EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี SRVV2000001")));
 }

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -102,6 +104,37 @@ TEST(ThaiDateEdit, ItsCalendarIsThaiWithBuddhistYears)
     QTest::keyClick(days, Qt::Key_Return);
     EXPECT_EQ(box.edit.date(), QDate(2024, 1, 15));
     EXPECT_EQ(box.text(), QStringLiteral("15/01/2567"));
+}
+
+TEST(ThaiDateEdit, ItsCalendarShowsEveryWeekAndWholeMonthNames)
+{
+    // February 2569 (four weeks from a Sunday) and August 2569 (six weeks).
+    for (const QDate &date : {QDate(2026, 2, 10), QDate(2026, 8, 10)}) {
+        ThaiDateEdit edit(date);
+        edit.resize(120, edit.sizeHint().height());
+        edit.show();
+        QApplication::setActiveWindow(&edit);
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 6, edit.height() / 2));
+        auto *calendar = qobject_cast<ThaiCalendar *>(edit.calendarWidget());
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(calendar->isVisible()) << "the pop-up is open";
+        auto *days = calendar->findChild<QTableView *>();
+        ASSERT_NE(days, nullptr);
+        const int rows = days->model()->rowCount();
+        ASSERT_EQ(rows, 7) << "the day names and six weeks";
+        const int last = days->rowViewportPosition(rows - 1) + days->rowHeight(rows - 1);
+        EXPECT_LE(last, days->viewport()->height()) << date.toString(Qt::ISODate).toStdString() << ": the last week whole";
+
+        QStyleOptionComboBox option;
+        option.initFrom(calendar->monthBox);
+        const QRect field = calendar->monthBox->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                        QStyle::SC_ComboBoxEditField, calendar->monthBox);
+        for (int m = 0; m < 12; ++m) {
+            const QString name = calendar->monthBox->itemText(m);
+            EXPECT_LE(calendar->monthBox->fontMetrics().horizontalAdvance(name), field.width()) << m;
+        }
+        calendar->window()->hide();
+    }
 }
 
 namespace {

@@ -46,7 +46,7 @@ protected:
 TEST_F(PosSlipTest, TheDetailSlipPrintsLinesTotalsCashAndChange)
 {
     const report::PageModel &m = slip("tPos_Slip_Detail25");
-    EXPECT_EQ(m.jobName, QStringLiteral("tPos_Slip_Detail25"));
+    EXPECT_EQ(m.title(), QStringLiteral("ใบเสร็จรับเงิน SRVN1000050")) << "named after the sale, not its layout";
     EXPECT_EQ(m.pageSize, QSizeF(215.9, 279.4));
     EXPECT_EQ(m.margins, QMarginsF(0, 0, 0, 0));
     ASSERT_EQ(m.pageCount(), 1);

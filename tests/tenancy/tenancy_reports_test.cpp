@@ -173,6 +173,7 @@ TEST_F(TenancyReportsTest, PrintBeforeProcessingPreviewsWithoutLines)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(m.textOf("title"), QStringLiteral("รายงานการทำสัญญาห้องพัก"));
+    EXPECT_EQ(sink.jobTitles(), QStringList{"รายงานการทำสัญญาห้องพัก"});
     EXPECT_TRUE(m.findAll("book_id").isEmpty());
     EXPECT_TRUE(m.containsText("ค่าปรับ"));
 }
@@ -205,6 +206,7 @@ TEST_F(TenancyReportsTest, ExpiringContractsFromThePickersDate)
     w->SpeedButton8->click();
     const report::PageModel &m = sink.lastModel();
     EXPECT_EQ(m.textOf("title"), QStringLiteral("รายงานห้องพักที่กำลังจะสิ้นสุดสัญญา"));
+    EXPECT_EQ(sink.jobTitles().last(), QStringLiteral("รายงานห้องพักที่กำลังจะสิ้นสุดสัญญา"));
     for (const char *caption : {"เลขสัญญา", "วันเริ่ม", "วันสิ้นสุด", "เลขห้อง", "รหัส - ชื่อผู้ทำสัญญา", "ราคา", "ชื่อห้อง"})
         EXPECT_TRUE(m.containsText(QString::fromUtf8(caption))) << caption;
     EXPECT_EQ(m.textOf("book_beg_text"), QStringLiteral("11/01/2566"));

@@ -142,6 +142,8 @@ TEST_F(GateLogTest, TheReportShowsTheRowsAndTheirCount)
     const report::PageModel &m = sink.model(0);
     ASSERT_EQ(m.pageCount(), 1);
     EXPECT_EQ(m.textOf("title"), "รายงานการผ่านเข้า");
+    EXPECT_EQ(sink.jobTitles(), QStringList{"รายงานการผ่านเข้า"}) << "the job is named after the report";
+    EXPECT_EQ(sink.pdfFileNames(), QStringList{"รายงานการผ่านเข้า.pdf"});
     EXPECT_EQ(m.textOf("printed"), "10/01/2567 15:45:00");
     EXPECT_EQ(m.textOf("pageCaption"), "หน้า");
     EXPECT_EQ(m.textOf("page"), "1");

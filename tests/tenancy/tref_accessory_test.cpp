@@ -1,5 +1,6 @@
 #include "harness/db_worker_process.h"
 #include "harness/window_test.h"
+#include "platform/list_grid.h"
 #include "tenancy/tref_accessory.h"
 
 #include <QImage>
@@ -226,3 +227,21 @@ TEST_F(RoomRegisterTest, TheSearchGridMakesAClickedRoomCurrent)
 }
 
 } // namespace
+
+TEST_F(RoomRegisterTest, TheTableShowsItsNumbersRightAligned)
+{
+    auto *w = openWindow<TRef_Accessory>();
+    ASSERT_NE(w, nullptr);
+    ListCellDelegate *cells = listCells(w->tableGrid);
+    const QAbstractItemModel *m = w->tableGrid->model();
+    const struct {
+        int column;
+        const char *text;
+        bool right;
+    } cases[] = {{0, "1", true}, {1, "B01", false}, {2, "ห้อง B01", false}, {3, "3500.5", true}, {4, "0", true}};
+    for (const auto &c : cases) {
+        const ListCellDelegate::Shown s = cells->shown(m->index(0, c.column));
+        EXPECT_EQ(s.text, QString::fromUtf8(c.text)) << c.column;
+        EXPECT_EQ(s.alignment == (Qt::AlignRight | Qt::AlignVCenter), c.right) << c.column;
+    }
+}

@@ -2,6 +2,21 @@
 
 namespace report {
 
+QString PageModel::documentName() const
+{
+    QString name = title();
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    return name;
+}
+
+QString PageModel::pdfFileName() const
+{
+    const QString name = documentName();
+    return (name.isEmpty() ? QStringLiteral("print") : name) + QStringLiteral(".pdf");
+}
+
 QStringList Page::texts() const
 {
     QStringList out;

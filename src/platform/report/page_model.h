@@ -58,6 +58,16 @@ struct PageModel {
     int copies = 1;
     std::vector<Page> pages;
 
+    // The job's title as the print queue and the preview show it: the job
+    // name without blanks at its ends.
+    QString title() const { return jobName.simplified(); }
+    // The name a print to a PDF file suggests: the title with no character
+    // that would lead into another folder, and ".pdf". The print dialog
+    // suggests the document name with ".pdf", so the document name is this
+    // without its ending.
+    QString pdfFileName() const;
+    QString documentName() const;
+
     int pageCount() const { return int(pages.size()); }
     QStringList texts() const;       // every page's texts
     bool containsText(const QString &text) const;

@@ -195,8 +195,8 @@ void setUpPrinter(QPrinter &printer, const PageModel &model)
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutFor(model));
     printer.setCopyCount(std::max(1, model.copies));
-    if (!model.jobName.isEmpty())
-        printer.setDocName(model.jobName);
+    if (!model.documentName().isEmpty())
+        printer.setDocName(model.documentName());
 }
 
 namespace {
@@ -236,8 +236,8 @@ bool writePdf(const PageModel &model, const QString &path, int dpi)
     writer.setResolution(dpi);
     writer.setPageLayout(pageLayoutFor(model));
     writer.setCreator(QStringLiteral("Roomvarn"));
-    if (!model.jobName.isEmpty())
-        writer.setTitle(model.jobName);
+    if (!model.title().isEmpty())
+        writer.setTitle(model.title());
     QPainter p;
     if (!p.begin(&writer))
         return false;

@@ -64,8 +64,7 @@ void LivePrintSink::submit(const PrintJobPtr &job)
     setUpPrinter(*printer, job->model());
     auto *dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(job->model().jobName.isEmpty() ? QStringLiteral("Print preview")
-                                                         : job->model().jobName);
+    dialog->setWindowTitle(job->model().title().isEmpty() ? QStringLiteral("Print preview") : job->model().title());
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [job](QPrinter *p) { printModel(*p, job->model()); });
     // A whole page in view is too small to read; the page's width is not.
