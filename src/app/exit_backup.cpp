@@ -1,6 +1,7 @@
 #include "app/exit_backup.h"
 
 #include "platform/db.h"
+#include "platform/db_file_copy.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -40,26 +41,40 @@ bool ExitBackup::run(const QString &dbFile, const QString &appPath, const QDate 
         return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ เพราะโฟลเดอร์ %2 เป็นแบบอ่านอย่างเดียว (ไม่มีสิทธิ์เขียน)")
                         .arg(shownTarget, QDir::toNativeSeparators(folder)));
     QFile::remove(temp);
+    QFile copy(temp);
+    auto writeFailure = [&] {
+        const QFileDevice::FileError cause = copy.error();
+        const QString reason = copy.errorString();
+        copy.close();
+        QFile::remove(temp);
+        if (cause == QFileDevice::ResourceError)
+            return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ เพราะพื้นที่ดิสก์เต็ม").arg(shownTarget));
+        if (cause == QFileDevice::PermissionsError)
+            return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ (ไม่มีสิทธิ์เขียนในโฟลเดอร์ %2)")
+                            .arg(shownTarget, QDir::toNativeSeparators(folder)));
+        return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้: %2").arg(shownTarget, reason));
+    };
     try {
         Db db;
         QString message;
         if (!db.open(dbFile, &message))
             return fail(message);
-        // VACUUM INTO reads one consistent state of the file under a read
-        // lock, where a raw copy could catch another workstation mid-write.
-        db.exec(QStringLiteral("VACUUM INTO :target"), {{QStringLiteral(":target"), temp}});
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return writeFailure();
+        // The file itself, copied under a read lock: one consistent state
+        // however other workstations write, at the speed of a file copy.
+        if (!DbFileCopy::copyTo(db, copy))
+            return writeFailure();
     } catch (const DbError &e) {
+        copy.close();
         QFile::remove(temp);
-        // The engine names the backup file only in English; what it could
-        // not do there is said here.
-        constexpr int kFull = 13, kCantOpen = 14;
-        if (e.code() == kFull)
-            return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ เพราะพื้นที่ดิสก์เต็ม").arg(shownTarget));
-        if (e.code() == kCantOpen)
-            return fail(QStringLiteral("เขียนไฟล์สำรองข้อมูล %1 ไม่ได้ (ไม่มีสิทธิ์เขียนในโฟลเดอร์ %2)")
-                            .arg(shownTarget, QDir::toNativeSeparators(folder)));
         return fail(e.message());
     }
+    if (!copy.flush())
+        return writeFailure();
+    copy.close();
+    if (copy.error() != QFileDevice::NoError)
+        return writeFailure();
     QString moveError;
     if (!Files::replace(temp, target, &moveError)) {
         QFile::remove(temp);

@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 
 #include <QRandomGenerator>
+#include <QSqlQuery>
 
 namespace DocumentNumbers {
 
@@ -67,6 +68,36 @@ QString headOf(int kind, const Prefixes &prefixes)
     const KindInfo &info = kindInfo(kind);
     const QString prefix = info.fixedPrefix.isEmpty() ? prefixes[size_t(info.kind - 1)] : info.fixedPrefix;
     return prefix + QString::number(info.kind);
+}
+
+QString headCondition(const QString &column)
+{
+    // The range finds the head's numbers through the index; the prefix test
+    // keeps the rows exact for a head that is not five characters long.
+    return QStringLiteral("%1 >= :head AND %1 < :headEnd AND substr(%1, 1, %2) = :head").arg(column).arg(kHeadLength);
+}
+
+QVariantMap headValues(const QString &head)
+{
+    // Every text that begins with the head sorts below the head with its
+    // last character raised by one (the index compares UTF-8 bytes, whose
+    // order is that of the characters). A head that cannot be raised gets a
+    // blob for its end, which sorts above every text.
+    QList<uint> chars = head.toUcs4();
+    QVariant end = QByteArray(1, char(0xFF));
+    if (!chars.isEmpty() && chars.last() < 0x10FFFF) {
+        uint &last = chars.last();
+        last = last == 0xD7FF ? 0xE000 : last + 1;
+        end = QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), chars.size());
+    }
+    return {{QStringLiteral(":head"), head}, {QStringLiteral(":headEnd"), end}};
+}
+
+void bindHead(QSqlQuery &query, const QString &head)
+{
+    const QVariantMap values = headValues(head);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        query.bindValue(it.key(), it.value());
 }
 
 QString tempNumber(QRandomGenerator &random)
@@ -157,10 +188,9 @@ std::array<QString, kKindCount> rebuildCountersIn(const Db &db, const Prefixes &
     std::array<QString, kKindCount> values;
     for (int kind = 1; kind <= kKindCount; ++kind) {
         const QVariant v = db.scalar(
-            QStringLiteral("SELECT inv_no FROM %1 WHERE substr(inv_no, 1, %2) = :head ORDER BY inv_no DESC LIMIT 1")
-                .arg(kindInfo(kind).headerTable)
-                .arg(kHeadLength),
-            {{QStringLiteral(":head"), headOf(kind, prefixes)}});
+            QStringLiteral("SELECT inv_no FROM %1 WHERE %2 ORDER BY inv_no DESC LIMIT 1")
+                .arg(kindInfo(kind).headerTable, headCondition()),
+            headValues(headOf(kind, prefixes)));
         values[size_t(kind - 1)] = v.isNull() ? kNoNumber : v.toString();
     }
 

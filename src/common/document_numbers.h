@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <array>
 
 class Db;
 class QRandomGenerator;
+class QSqlQuery;
 
 // Document numbers: an 11-character text made of the kind's five-character
 // head (four-character prefix and the kind digit) and a six-digit counter.
@@ -36,6 +38,16 @@ const KindInfo &kindInfo(int kind);
 
 // The head of a kind: its prefix followed by the kind digit.
 QString headOf(int kind, const Prefixes &prefixes);
+
+// The documents of one head, selected as a range of the `inv_no` index
+// rather than through a function of the column, so that a list by head
+// reads the head's rows only: the condition over `column` (no user text
+// reaches it) with the values ":head" and ":headEnd" of headValues. It
+// selects exactly the rows whose first five characters are the head.
+QString headCondition(const QString &column = QStringLiteral("inv_no"));
+QVariantMap headValues(const QString &head);
+// The same values bound on a prepared query.
+void bindHead(QSqlQuery &query, const QString &head);
 
 // "TEMP" followed by a random whole number from 0 to 999998: what a new
 // document shows until its first save gives it a real number.

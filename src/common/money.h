@@ -43,6 +43,14 @@ public:
         return Money(sum);
     }
     constexpr Money &operator+=(Money other) { return *this = *this + other; }
+    // The difference, saturating as the sum does.
+    constexpr Money operator-(Money other) const
+    {
+        qint64 difference = 0;
+        if (__builtin_sub_overflow(m_units, other.m_units, &difference))
+            difference = other.m_units > 0 ? -kMaxUnits : kMaxUnits;
+        return Money(difference);
+    }
     constexpr bool operator==(const Money &) const = default;
 
 private:

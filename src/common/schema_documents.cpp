@@ -76,6 +76,15 @@ QStringList schemaDocuments()
     // began, in whatever date or date-time form time_begin holds.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_unpaid ON invoice (fg_end, inv_no)");
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_stay_start ON invoice (date(time_begin))");
+    // A bill's lines of one kind (its room line) found in the index alone,
+    // the line's auto riding along as its rowid.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice1_kind ON invoice1 (inv_no, pro_type)");
+    // The document search page's list of one head, read from an index alone:
+    // by account state, and of every state.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_search_account ON invoice"
+                        " (fg_clear, inv_no, inv_date, cust_name, accessory_no)");
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_search ON invoice"
+                        " (inv_no, fg_clear, inv_date, cust_name, accessory_no)");
     s << dateKeyIndex(QStringLiteral("invoice"));
     // The employee commission report selects bills by their due date as well.
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_due_key ON invoice ((%1), inv_no)")

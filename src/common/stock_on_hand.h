@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 
 class Db;
@@ -21,3 +22,25 @@ double StockOnHand(const Db &db, const QString &proNo, double proTotal, const QS
 
 // The same for a stored product, read by its code; 0 for an unknown code.
 double StockOnHand(const Db &db, const QString &proNo);
+
+// The received and issued sums of every product code, read once by one
+// grouped statement each: a snapshot that lines saved later do not change.
+// Codes match without regard to letter case. For windows that show many
+// products' quantities at once.
+class StockSums {
+public:
+    // Throws DbError (the sums are then empty).
+    void load(const Db &db);
+    // Received minus issued of a code; 0 for a code without lines.
+    double movement(const QString &proNo) const;
+    // The StockOnHand rule over the snapshot: proTotal plus the movement
+    // when the product is stock-tracked, proTotal alone otherwise.
+    double onHand(const QString &proNo, double proTotal, const QString &cutStock) const;
+
+    // The grouped statements load() runs: pro_no and the summed pro_qty.
+    static QString receivedSql();
+    static QString issuedSql();
+
+private:
+    QHash<QString, double> m_movement;   // by the case-folded code
+};

@@ -1,13 +1,13 @@
 #include "documents/document_search_page.h"
 
+#include "common/document_numbers.h"
 #include "documents/tmobile_parts.h"
 #include "platform/db.h"
 #include "platform/model_search.h"
 #include "platform/prompts.h"
+#include "platform/record_table_model.h"
 
 #include <QHBoxLayout>
-#include <QSqlError>
-#include <QSqlQuery>
 
 using namespace MobileParts;
 
@@ -34,7 +34,11 @@ DocumentSearchPage::DocumentSearchPage(QWidget *page, int firstField)
     boxColumn->addStretch();
     choices->addLayout(boxColumn, 1);
     v->addLayout(choices);
-    model = new QSqlQueryModel(page);
+    model = new RecordTableModel({{QStringLiteral("inv_no"), QStringLiteral("ใบสำคัญ"), {}},
+                                  {QStringLiteral("inv_date"), QStringLiteral("วันที่"), {}},
+                                  {QStringLiteral("cust_name"), QStringLiteral("ชื่อ"), {}},
+                                  {QStringLiteral("accessory_no"), QStringLiteral("หมายเลข"), {}}},
+                                 page);
     DBGrid4 = makeGrid(QStringLiteral("DBGrid4"), model, page);
     v->addWidget(DBGrid4, 1);
     Button6 = makeButton(QStringLiteral("กลับ"), QStringLiteral("Button6"), page);
@@ -60,22 +64,17 @@ void DocumentSearchPage::refresh(const Db &db, const QString &table, const QStri
     static const char *const kCaptions[] = {"ค้นหาเลขใบสำคัญ", "ค้นหาวันที่ใบสำคัญ", "ค้นหาชื่อลูกค้า", "ค้นหาหมายเลข"};
     const int account = qBound(0, accountChoice->checkedId(), 2);
     const int f = field();
-    QSqlQuery q(db.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, accessory_no FROM %1"
-                             " WHERE substr(inv_no, 1, 5) = :head AND %2%3 ORDER BY %4")
-                  .arg(table, QLatin1String(kAccount[account]), condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
-                       QLatin1String(kOrder[f])));
-    q.bindValue(QStringLiteral(":head"), head);
-    if (!q.exec()) {
-        prompts().error(q.lastError().text());
+    try {
+        model->setRows(db.rows(QStringLiteral("SELECT inv_no, inv_date, cust_name, accessory_no FROM %1"
+                                              " WHERE %5 AND %2%3 ORDER BY %4")
+                                   .arg(table, QLatin1String(kAccount[account]),
+                                        condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+                                        QLatin1String(kOrder[f]), DocumentNumbers::headCondition()),
+                               DocumentNumbers::headValues(head)));
+    } catch (const DbError &e) {
+        prompts().error(e.message());
         return;
     }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    const QStringList titles{QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")};
-    for (int i = 0; i < titles.size(); ++i)
-        model->setHeaderData(i, Qt::Horizontal, titles.at(i));
     if (model->rowCount() > 0)
         DBGrid4->setCurrentIndex(model->index(0, f));
     searchLabel->setText(QString::fromUtf8(kCaptions[f]));

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 class Db;
+class RecordTableModel;
 
 // The document search page of the document windows: the bills of one head
 // by account state ("ปิดบัญชีแล้ว", "ยังไม่ปิดบัญชี", "ทั้งหมด"), ordered by
@@ -26,7 +26,7 @@ public:
     QLabel *searchLabel = nullptr;
     QLineEdit *Edit15 = nullptr;
     QTableView *DBGrid4 = nullptr;
-    QSqlQueryModel *model = nullptr;
+    RecordTableModel *model = nullptr;
     QPushButton *Button6 = nullptr;     // "กลับ"
 
     // Sets the account choice as the entry mode allows ("ยังไม่ปิดบัญชี"

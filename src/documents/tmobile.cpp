@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "platform/record_table_model.h"
 #include "platform/shell.h"
 #include "platform/thai_date_edit.h"
 #include "platform/wait_cursor.h"
@@ -92,8 +93,9 @@ void Tmobile::FormActivate()
 void Tmobile::FormClose()
 {
     App.MobileIsOpen = false;
-    for (QSqlQueryModel *m : {m_billList, Table4, search->model})
+    for (QSqlQueryModel *m : {m_billList, Table4})
         m->clear();
+    search->model->clear();
 }
 
 void Tmobile::SpeedButton2Click() { closeWindow(); }

@@ -1,6 +1,7 @@
 #include "documents/tmobile.h"
 
 #include "common/app_state.h"
+#include "common/document_numbers.h"
 #include "documents/tmobile_parts.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
@@ -19,9 +20,10 @@ void Tmobile::ListRoomBills(const QString &roomNo)
 {
     QSqlQuery q(Database1.handle());
     q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name, fg_end FROM invoice"
-                             " WHERE accessory_no = :room AND substr(inv_no, 1, 5) = :head ORDER BY inv_no"));
+                             " WHERE accessory_no = :room AND %1 ORDER BY inv_no")
+                  .arg(DocumentNumbers::headCondition()));
     q.bindValue(QStringLiteral(":room"), roomNo);
-    q.bindValue(QStringLiteral(":head"), m_head);
+    DocumentNumbers::bindHead(q, m_head);
     if (!showWholeQuery(m_billList, std::move(q)))
         return;
     const int count = billCount();

@@ -147,7 +147,7 @@ inline QWidget *addNamedPage(QTabWidget *tabs, const QString &name)
     tabs->addTab(page, name);
     return page;
 }
-inline QTableView *makeGrid(const QString &name, QSqlQueryModel *model, QWidget *parent)
+inline QTableView *makeGrid(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
     return makeListGrid(name, model, parent);
 }

@@ -3,7 +3,9 @@
 #include "common/app_state.h"
 #include "common/help_files.h"
 #include "documents/unpaid_bills.h"
+#include "layouts/document_layout.h"
 #include "layouts/layout_factory.h"
+#include "layouts/layout_window.h"
 #include "platform/list_grid.h"
 #include "platform/prompts.h"
 #include "platform/record_table_model.h"
@@ -11,14 +13,59 @@
 #include "platform/shell.h"
 #include "tenancy/gate_start.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kDone = QStringLiteral("ทำรายการเสร็จแล้ว ... ");
+
+// The standard progress of a long job for one run: the bill being printed,
+// n of N. It adds no step: there is nothing to press, and it goes with the
+// run, however the run ends.
+class RunProgress {
+public:
+    RunProgress(QWidget *window, int bills, bool modal) : m_dialog(new QProgressDialog(window)), m_bills(bills)
+    {
+        m_dialog->setObjectName(QStringLiteral("progress"));
+        m_dialog->setWindowTitle(window->windowTitle());
+        // A bill that does not print stops the run, as it always has; there
+        // is no cancelling in between.
+        m_dialog->setCancelButton(nullptr);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        // The manual run's previews stay usable beside it.
+        m_dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
+        m_dialog->setRange(0, bills);
+    }
+    ~RunProgress() { delete m_dialog; }
+    RunProgress(const RunProgress &) = delete;
+    RunProgress &operator=(const RunProgress &) = delete;
+
+    // Shown for the first and the last bill, and between them some ten
+    // times a second: each showing lays the dialog out and paints it, which
+    // for every bill would cost the run more than a tenth of its time.
+    void show(int row, const QString &billNo)
+    {
+        constexpr qint64 kEveryMs = 100;
+        if (row != 0 && row != m_bills - 1 && m_shown.isValid() && m_shown.elapsed() < kEveryMs)
+            return;
+        m_shown.start();
+        m_dialog->setLabelText(
+            QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก %3").arg(billNo).arg(row + 1).arg(m_bills));
+        m_dialog->setValue(row);
+    }
+    void finish() { m_dialog->setValue(m_bills); }
+
+private:
+    QProgressDialog *m_dialog;
+    int m_bills;
+    QElapsedTimer m_shown;
+};
 
 } // namespace
 
@@ -155,6 +202,9 @@ bool Tprint_recieve::printBill(int row, PrintAction action)
             layout->preview(false);
             ok = !ended || previewed;
         }
+        // Its job over, the invoice goes now, not when the run is over.
+        if (ended)
+            LayoutWindow::freeEnded(layout);
     }
     if (!ok)
         prompts().error(QStringLiteral("พิมพ์ใบแจ้งหนี้เลขที่ %1 ไม่สำเร็จ หยุดการพิมพ์ที่ใบนี้").arg(billNo));
@@ -167,10 +217,15 @@ void Tprint_recieve::Button2Click()
         return;
     App.PrintSubKind = 1;
     BatchAutoMode = QStringLiteral("1");
+    const DocumentReadConnection reader;   // every invoice of the run reads over it
+    RunProgress progress(this, listedBills(), true);
     // Each bill is printed once; one that did not print stops the run there.
-    for (int row = 0; row < listedBills(); ++row)
+    for (int row = 0; row < listedBills(); ++row) {
+        progress.show(row, Query1->index(row, 0).data().toString());
         if (!printBill(row, PrintAction::Print))
             return;
+    }
+    progress.finish();
     closeList();
     prompts().info(kDone);
 }
@@ -181,10 +236,14 @@ void Tprint_recieve::Button3Click()
         return;
     App.PrintSubKind = 1;
     BatchAutoMode = QStringLiteral("0");
+    const DocumentReadConnection reader;
+    RunProgress progress(this, listedBills(), false);
     for (int row = 0; row < listedBills(); ++row) {
+        progress.show(row, Query1->index(row, 0).data().toString());
         if (!printBill(row, PrintAction::Preview))
             return;
     }
+    progress.finish();
     closeList();
     prompts().info(kDone);
 }

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
+#include "platform/record_table_model.h"
 #include "platform/thai_date_edit.h"
 #include "platform/wait_cursor.h"
 #include "registers/navigator.h"
@@ -85,8 +86,9 @@ void Twork::FormActivate()
 void Twork::FormClose()
 {
     App.WorkIsOpen = false;
-    for (QSqlQueryModel *m : {m_billList, Table4, search->model, custList})
+    for (QSqlQueryModel *m : {m_billList, Table4, custList})
         m->clear();
+    search->model->clear();
 }
 
 void Twork::SpeedButton2Click() { closeWindow(); }

@@ -1,6 +1,7 @@
 #include "documents/twork.h"
 
 #include "common/app_state.h"
+#include "common/document_numbers.h"
 #include "documents/tmobile_parts.h"
 #include "documents/work_store.h"
 #include "platform/clock.h"
@@ -66,12 +67,12 @@ void Twork::setBillList(QSqlQuery &&q)
 void Twork::ListDeviceBills(const QString &device, const QString &filter)
 {
     QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE substr(inv_no, 1, 5) = :head AND %2"
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE %4 AND %2"
                              " AND accessory_no = :device AND %3 ORDER BY inv_no")
                   .arg(WorkStore::headerTable(m_kind),
                        filter == QLatin1String("1") ? QStringLiteral("fg_clear = '1'") : QStringLiteral("fg_clear <> '2'"),
-                       WorkStore::workBillsOnly()));
-    q.bindValue(QStringLiteral(":head"), m_head);
+                       WorkStore::workBillsOnly(), DocumentNumbers::headCondition()));
+    DocumentNumbers::bindHead(q, m_head);
     q.bindValue(QStringLiteral(":device"), device);
     setBillList(std::move(q));
 }
@@ -79,10 +80,10 @@ void Twork::ListDeviceBills(const QString &device, const QString &filter)
 void Twork::ListBillsByAccount(const QString &filter)
 {
     QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE substr(inv_no, 1, 5) = :head AND fg_clear = :state"
+    q.prepare(QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE %3 AND fg_clear = :state"
                              " AND %2 ORDER BY inv_no")
-                  .arg(WorkStore::headerTable(m_kind), WorkStore::workBillsOnly()));
-    q.bindValue(QStringLiteral(":head"), m_head);
+                  .arg(WorkStore::headerTable(m_kind), WorkStore::workBillsOnly(), DocumentNumbers::headCondition()));
+    DocumentNumbers::bindHead(q, m_head);
     q.bindValue(QStringLiteral(":state"), filter == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
     setBillList(std::move(q));
 }

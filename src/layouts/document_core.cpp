@@ -23,6 +23,12 @@ DocumentTables DocumentTables::salesByProduct()
 
 DocumentData DocumentData::load(const Db &db, const DocumentTables &tables, const QString &docNo)
 {
+    return load(db, tables, docNo, SystemSettings::read(db));
+}
+
+DocumentData DocumentData::load(const Db &db, const DocumentTables &tables, const QString &docNo,
+                                const SystemSettings &settings)
+{
     DocumentData d;
     const QVariantMap byNumber{{QStringLiteral(":no"), docNo}};
     QSqlQuery header = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(tables.header), byNumber);
@@ -38,7 +44,7 @@ DocumentData DocumentData::load(const Db &db, const DocumentTables &tables, cons
         if (partner.next())
             d.partner = report::Row(partner.record());
     }
-    d.settings = SystemSettings::read(db);
+    d.settings = settings;
     return d;
 }
 

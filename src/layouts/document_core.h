@@ -32,6 +32,9 @@ struct DocumentData {
     SystemSettings settings;
 
     static DocumentData load(const Db &db, const DocumentTables &tables, const QString &docNo);   // throws DbError
+    // The same with the settings row read already (once for a run of many).
+    static DocumentData load(const Db &db, const DocumentTables &tables, const QString &docNo,
+                             const SystemSettings &settings);
 
     QString setting(const QString &column) const { return settings.text(column); }
 };

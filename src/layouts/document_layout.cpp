@@ -13,7 +13,9 @@ void DocumentLayout::beforeGeneration()
 {
     m_accessoryName = App.AccessoryName;
     m_printCopy = App.PrintCopy;
-    {
+    if (const DocumentReadConnection *run = DocumentReadConnection::current(App.DbFileName)) {
+        m_data = DocumentData::load(run->db(), tables(), m_request.docNo, run->settings());
+    } else {
         Db db;
         QString error;
         if (!db.openReadOnly(App.DbFileName, &error))
@@ -72,4 +74,33 @@ void DocumentLayout::setLetterPage(int copies)
     page.margins = QMarginsF(m_data.settings.number(QStringLiteral("PRN_LEFT")), top, 5.08, 12.5 - top);
     page.copies = copies;
     setPage(page);
+}
+
+namespace {
+DocumentReadConnection *living = nullptr;
+}
+
+DocumentReadConnection::DocumentReadConnection() : m_outer(living)
+{
+    auto db = std::make_unique<Db>();
+    // A file that will not open, or whose settings cannot be read, is left
+    // to each layout, which shows why.
+    try {
+        if (db->openReadOnly(App.DbFileName)) {
+            m_settings = SystemSettings::read(*db);
+            m_db = std::move(db);
+        }
+    } catch (const DbError &) {
+    }
+    living = this;
+}
+
+DocumentReadConnection::~DocumentReadConnection() { living = m_outer; }
+
+const DocumentReadConnection *DocumentReadConnection::current(const QString &fileName)
+{
+    for (const DocumentReadConnection *c = living; c; c = c->m_outer)
+        if (c->m_db && c->m_db->fileName() == fileName)
+            return c;
+    return nullptr;
 }

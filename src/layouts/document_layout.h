@@ -3,12 +3,16 @@
 #include "layouts/print_request.h"
 #include "platform/report/layout.h"
 
+#include <memory>
+
+class Db;
+
 // Base of the document layouts: a layout made for one print request. When
 // its generation starts it takes AccessoryName and PrintCopy, opens a
-// read-only connection of its own to the database file, reads the document
-// and the settings row and closes the connection again; then the member
-// lays out its texts (prepare). It writes nothing, and releases itself when
-// its job ends.
+// read-only connection of its own to the database file (or reads over the
+// run's, see DocumentReadConnection), reads the document and the settings
+// row and closes the connection again; then the member lays out its texts
+// (prepare). It writes nothing, and releases itself when its job ends.
 class DocumentLayout : public report::Layout {
     Q_OBJECT
 public:
@@ -53,4 +57,27 @@ private:
     DocumentData m_data;
     QString m_accessoryName;
     int m_printCopy = 1;
+};
+
+// While one lives, the document layouts read over its one read-only
+// connection to the database file instead of each opening its own, and take
+// the settings row it read once: a run that prints many documents opens the
+// file once and reads its settings once. The connection holds no lock
+// between the layouts' reads.
+class DocumentReadConnection {
+public:
+    DocumentReadConnection();
+    ~DocumentReadConnection();
+    DocumentReadConnection(const DocumentReadConnection &) = delete;
+    DocumentReadConnection &operator=(const DocumentReadConnection &) = delete;
+
+    // The living one open on fileName; nullptr when there is none.
+    static const DocumentReadConnection *current(const QString &fileName);
+    const Db &db() const { return *m_db; }
+    const SystemSettings &settings() const { return m_settings; }
+
+private:
+    std::unique_ptr<Db> m_db;
+    SystemSettings m_settings;
+    DocumentReadConnection *m_outer = nullptr;
 };

@@ -11,3 +11,13 @@ void LayoutWindow::adopt(report::Layout *layout)
     connect(layout, &report::Layout::jobEnded, this, &QObject::deleteLater);
     connect(layout, &QObject::destroyed, this, &QObject::deleteLater);
 }
+
+void LayoutWindow::freeEnded(report::Layout *layout)
+{
+    if (!layout || layout->isBusy() || !layout->autoRelease())
+        return;
+    if (auto *window = qobject_cast<LayoutWindow *>(layout->parent()))
+        delete window;
+    else
+        delete layout;
+}

@@ -17,6 +17,13 @@ public:
     // The layout the window holds.
     report::Layout *layout() const { return m_layout; }
 
+    // Frees a layout whose job has ended, with the window that holds it, at
+    // once rather than at the event loop's next turn: a run that prints
+    // many layouts inside one handler would otherwise keep every one of
+    // them until it returns. A layout still busy, or one that releases
+    // itself by its own rule, is left alone.
+    static void freeEnded(report::Layout *layout);
+
 protected:
     LayoutWindow(const QString &caption, QObject *parent);
     // The layout becomes the window's own; returns it.

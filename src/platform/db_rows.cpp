@@ -1,16 +1,13 @@
 #include "platform/db_rows.h"
 
 #include "platform/db.h"
+#include "platform/db_native.h"
 
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QSqlDriver>
 #include <vector>
 #include <sqlite3.h>
-
-namespace {
-
-QString engineMessage(sqlite3 *handle) { return QString::fromUtf8(sqlite3_errmsg(handle)); }
 
 sqlite3 *nativeHandle(const Db &db)
 {
@@ -22,6 +19,10 @@ sqlite3 *nativeHandle(const Db &db)
         throw DbError(QStringLiteral("ฐานข้อมูลยังไม่ได้เปิด"));
     return handle;
 }
+
+namespace {
+
+QString engineMessage(sqlite3 *handle) { return QString::fromUtf8(sqlite3_errmsg(handle)); }
 
 // Finalizes the statement however the read ends.
 struct Statement {

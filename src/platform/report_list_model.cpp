@@ -29,6 +29,11 @@ void ReportListModel::addCalculated(const QString &name, const QStringList &inpu
     m_calculated.append({name, inputs, std::move(of)});
 }
 
+void ReportListModel::addCalculated(const QString &name, std::function<double(const DbRows &, qsizetype)> of)
+{
+    m_calculated.append({name, {}, {}, std::move(of)});
+}
+
 void ReportListModel::setCaption(int column, const QString &caption)
 {
     m_columns[column].caption = caption;
@@ -69,6 +74,10 @@ void ReportListModel::load(const Db &db, const QString &sql, const QVariantMap &
         m_values.reserve(size_t(m_rows.size()) * size_t(m_calculated.size()));
         for (qsizetype r = 0; r < m_rows.size(); ++r) {
             for (qsizetype k = 0; k < m_calculated.size(); ++k) {
+                if (m_calculated.at(k).ofRow) {
+                    m_values.push_back(m_calculated.at(k).ofRow(m_rows, r));
+                    continue;
+                }
                 in.clear();
                 for (int column : columns[size_t(k)])
                     in.push_back(column < 0 ? 0.0 : m_rows.value(r, column).toDouble());

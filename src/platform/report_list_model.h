@@ -55,6 +55,9 @@ public:
     // found once a run). Add them before the first load. A NaN is a field
     // without a value: null, shown and printed empty.
     void addCalculated(const QString &name, const QStringList &inputs, std::function<double(const double *)> of);
+    // The same from the whole stored row (for an input that is not a
+    // number: a code looked up, a flag); of gets the rows and the row's number.
+    void addCalculated(const QString &name, std::function<double(const DbRows &, qsizetype)> of);
 
     // The column specs (empty when given by titles); a caption or the shown
     // flag may change between runs.
@@ -108,6 +111,7 @@ private:
         QString name;
         QStringList inputs;
         std::function<double(const double *)> of;
+        std::function<double(const DbRows &, qsizetype)> ofRow = {};
     };
     QList<Calculated> m_calculated;
     std::vector<double> m_values;   // row by row, one value per calculated field

@@ -75,6 +75,8 @@ bool ThaiDateEdit::eventFilter(QObject *watched, QEvent *event)
         emit calendarClosed();
     else if (event->type() == QEvent::MouseButtonDblClick && watched == lineEdit())
         emit doubleClicked();
+    else if (event->type() == QEvent::MouseButtonRelease && watched == lineEdit())
+        emit clicked();
     return QDateEdit::eventFilter(watched, event);
 }
 

@@ -19,6 +19,8 @@ signals:
     void calendarClosed();
     // The box was double-clicked.
     void doubleClicked();
+    // The box was clicked.
+    void clicked();
 
 protected:
     QString textFromDateTime(const QDateTime &dateTime) const override;

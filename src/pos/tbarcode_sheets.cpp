@@ -89,19 +89,19 @@ void BarcodeLabelSheet::fillBand()
 }
 
 Tbarcode_a4_ean13::Tbarcode_a4_ean13(QObject *parent)
-    : BarcodeLabelSheet(LabelGeometry::a4Ean13(), QStringLiteral("Tbarcode_a4_ean13"), parent) {}
+    : BarcodeLabelSheet(LabelGeometry::a4Ean13(), QStringLiteral("ป้ายบาร์โค๊ด A4 EAN13"), parent) {}
 
 Tbarcode_a4_128::Tbarcode_a4_128(QObject *parent)
-    : BarcodeLabelSheet(LabelGeometry::a4Code128(), QStringLiteral("Tbarcode_a4_128"), parent) {}
+    : BarcodeLabelSheet(LabelGeometry::a4Code128(), QStringLiteral("ป้ายบาร์โค๊ด A4 Code128"), parent) {}
 
 Tbarcode_a9_ean13::Tbarcode_a9_ean13(QObject *parent)
-    : BarcodeLabelSheet(LabelGeometry::a9Ean13(), QStringLiteral("Tbarcode_a9_ean13"), parent) {}
+    : BarcodeLabelSheet(LabelGeometry::a9Ean13(), QStringLiteral("ป้ายบาร์โค๊ด A9 EAN13"), parent) {}
 
 Tbarcode_a9_128::Tbarcode_a9_128(QObject *parent)
-    : BarcodeLabelSheet(LabelGeometry::a9Code128(), QStringLiteral("Tbarcode_a9_128"), parent) {}
+    : BarcodeLabelSheet(LabelGeometry::a9Code128(), QStringLiteral("ป้ายบาร์โค๊ด A9 Code128"), parent) {}
 
 Tbarcode_a10_ean13::Tbarcode_a10_ean13(QObject *parent)
-    : BarcodeLabelSheet(LabelGeometry::a10Ean13(), QStringLiteral("Tbarcode_a10_ean13"), parent) {}
+    : BarcodeLabelSheet(LabelGeometry::a10Ean13(), QStringLiteral("ป้ายบาร์โค๊ด A10 EAN13"), parent) {}
 
 Tbarcode_a10_128::Tbarcode_a10_128(QObject *parent)
-    : BarcodeLabelSheet(LabelGeometry::a10Code128(), QStringLiteral("Tbarcode_a10_128"), parent) {}
+    : BarcodeLabelSheet(LabelGeometry::a10Code128(), QStringLiteral("ป้ายบาร์โค๊ด A10 Code128"), parent) {}

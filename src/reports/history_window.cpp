@@ -26,7 +26,7 @@ HistoryWindow::HistoryWindow(bool withDirection, const Captions &captions, QWidg
 {
     Label_from->setText(QStringLiteral("ช่วงเวลาเริ่มต้น"));
     Label_to->setText(QStringLiteral("สิ้นสุด"));
-    startOnCurrentMonth();
+    periodOfThisMonth();
     followMonthEnd();
     if (withDirection) {
         group1 = new ChoiceGroup(QStringLiteral("  สินค้าที่..... "), {QStringLiteral("ซื้อ"), QStringLiteral("ขาย")}, this);
@@ -261,13 +261,8 @@ void HistoryWindow::RunHistory()
 
 void HistoryWindow::SumHistory()
 {
-    Money quantity, amount;
-    for (int r = 0; r < Query1->rowCount(); ++r) {
-        quantity += Money::fromDouble(Query1->value(r, u"pro_qty").toDouble());
-        amount += Money::fromDouble(Query1->value(r, u"m_price").toDouble());
-    }
-    setTotal(Quantity, quantity);
-    setTotal(Amount, amount);
+    setTotal(Quantity, listSum(u"pro_qty"));
+    setTotal(Amount, listSum(u"m_price"));
 }
 
 void HistoryWindow::setTotal(int i, Money amount)

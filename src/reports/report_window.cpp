@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -36,6 +38,30 @@ void ReportWindow::FormActivate()
     if (m_handOverValue)
         m_handOver = (App.*m_handOverValue).trimmed().toInt();
     firstActivation();
+}
+
+void ReportWindow::periodOfThisMonth()
+{
+    const QDate today = Clock::today();
+    Picker1->setDate(ThaiTextToDate(MonthStartText(today.month(), today.year() + 543)));
+    Picker2->setDate(ThaiTextToDate(MonthEndText(today.month(), today.year() + 543)));
+}
+
+void ReportWindow::endAtMonthEnd()
+{
+    const QDate from = Picker1->date();
+    Picker2->setDate(ThaiTextToDate(MonthEndText(from.month(), from.year() + 543)));
+}
+
+Money ReportWindow::listSum(QStringView field) const
+{
+    Money total;
+    if (!Query1)
+        return total;
+    const int place = Query1->fieldIndex(field);
+    for (int r = 0; r < Query1->rowCount(); ++r)
+        total += Money::fromDouble(Query1->fieldValue(r, place).toDouble());
+    return total;
 }
 
 QVariantMap ReportWindow::periodParams() const
@@ -77,6 +103,13 @@ ReportWindow::BusyRun::~BusyRun()
     QApplication::restoreOverrideCursor();
 }
 
+void ReportWindow::withoutPeriod()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2),
+                       static_cast<QWidget *>(Label_from), static_cast<QWidget *>(Label_to)})
+        w->hide();
+}
+
 void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &gridName)
 {
     Query1 = new ReportListModel(std::move(columns), this);
@@ -96,21 +129,28 @@ QGridLayout *ReportWindow::periodGrid() const
     return grid;
 }
 
-void ReportWindow::startOnCurrentMonth()
+void ReportWindow::arrange(const QList<QObject *> &top, QPushButton *close, QWidget *panel)
 {
-    const QDate today = Clock::today();
-    Picker1->setDate(ThaiTextToDate(MonthStartText(today.month(), today.year() + 543)));
-    Picker2->setDate(ThaiTextToDate(MonthEndText(today.month(), today.year() + 543)));
+    auto *row = new QHBoxLayout;
+    for (QObject *item : top) {
+        if (auto *l = qobject_cast<QLayout *>(item))
+            row->addLayout(l);
+        else if (auto *w = qobject_cast<QWidget *>(item))
+            row->addWidget(w);
+    }
+    row->addStretch();
+    row->addWidget(close);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(row);
+    v->addWidget(DBGrid1, 1);
+    if (panel)
+        v->addWidget(panel);
 }
 
 void ReportWindow::followMonthEnd()
 {
-    const auto toMonthEnd = [this] {
-        const QDate start = Picker1->date();
-        Picker2->setDate(ThaiTextToDate(MonthEndText(start.month(), start.year() + 543)));
-    };
-    connect(Picker1, &ThaiDateEdit::calendarClosed, this, toMonthEnd);
-    connect(Picker1, &ThaiDateEdit::doubleClicked, this, toMonthEnd);
+    connect(Picker1, &ThaiDateEdit::calendarClosed, this, &ReportWindow::endAtMonthEnd);
+    connect(Picker1, &ThaiDateEdit::doubleClicked, this, &ReportWindow::endAtMonthEnd);
 }
 
 void ReportWindow::applyShown(int column) { DBGrid1->setColumnHidden(column, !Query1->columns().at(column).shown); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/app_state.h"
 #include "common/child_window.h"
+#include "common/money.h"
 #include "platform/report_list_model.h"
 
 #include <QLabel>
@@ -32,12 +33,12 @@ namespace report { class Layout; }
 //    into handOver(); firstActivation() then runs, once;
 //  - Picker1 and Picker2, two ThaiDateEdit pickers showing today, with
 //    their captions Label_from and Label_to; a window lays them out where it
-//    wants (one without a period hides them). A picker's calendarClosed()
-//    and doubleClicked() signals say when its drop-down calendar closed or
-//    its box was double-clicked;
-//  - startOnCurrentMonth(): the pickers on the first and the last day of
-//    this month; followMonthEnd(): closing the start picker's calendar, or
-//    double-clicking it, moves the end date to the end of the start's month;
+//    wants (one without a period hides them: withoutPeriod()). A picker's
+//    calendarClosed(), doubleClicked() and clicked() signals say when its
+//    drop-down calendar closed or its box was double-clicked or clicked;
+//  - followMonthEnd(): closing the start picker's calendar, or
+//    double-clicking it, moves the end date to the end of the start's month
+//    (endAtMonthEnd());
 //  - the period as date keys (DateKey, yyyymmdd): periodParams() gives
 //    ":from" and ":to", to be compared with kInvDateSortableSql (in
 //    common/billing_key), which the date-key index of invoice and order0
@@ -81,6 +82,17 @@ public:
     // True once a run has read the list (whatever it found).
     bool processed() const { return m_processed; }
 
+    // The pickers on the first and the last day of the current month
+    // (MonthStartText, MonthEndText).
+    void periodOfThisMonth();
+    // The end date on the last day of the start date's month (MonthEndText,
+    // read back with ThaiTextToDate).
+    void endAtMonthEnd();
+
+    // The sum of a stored or calculated field over the list's rows, each
+    // value taken to four decimals as it is added.
+    Money listSum(QStringView field) const;
+
     // The pickers' dates as date keys: {":from", ":to"}.
     QVariantMap periodParams() const;
     // The number as the exports write it: the shortest decimal form of up to
@@ -118,8 +130,10 @@ protected:
     void makeList(QList<ReportListColumn> columns, const QString &gridName = QStringLiteral("DBGrid1"));
     // Label_from with Picker1 over Label_to with Picker2, for a window's layout.
     QGridLayout *periodGrid() const;
-    // Picker1 and Picker2 on this month's first and last day.
-    void startOnCurrentMonth();
+    // The plain arrangement: a top row of the items (layouts or widgets, in
+    // their order) with the close button at its right end, the grid under
+    // it, and under the grid the panel (or nothing).
+    void arrange(const QList<QObject *> &top, QPushButton *close, QWidget *panel);
     // Picker2 follows Picker1 to the end of its month when Picker1's
     // calendar closes or it is double-clicked.
     void followMonthEnd();
@@ -129,6 +143,9 @@ protected:
     // when the statement fails.
     bool runList(const QString &sql, const QVariantMap &params);
     bool runList(const ReportQuery &query) { return runList(query.sql, query.params); }
+
+    // For a window without a period: the pickers and their captions hidden.
+    void withoutPeriod();
 
     QPushButton *addReportButton(const QString &name, const QString &caption);
     QPushButton *addExportButton(const QString &name, const QString &caption);

@@ -11,11 +11,8 @@
 #include "reports/report_totals.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,9 +31,7 @@ TaxWindow::TaxWindow(const Side &side, QWidget *parent) : ReportWindow(nullptr, 
 {
     setWindowTitle(side.caption);
     // The month and the year stand for the period.
-    for (QWidget *w : {static_cast<QWidget *>(Picker1), static_cast<QWidget *>(Picker2),
-                       static_cast<QWidget *>(Label_from), static_cast<QWidget *>(Label_to)})
-        w->hide();
+    withoutPeriod();
     ComboBox1 = monthOrYear(QStringLiteral("ComboBox1"), this);
     for (int m = 1; m <= 12; ++m)
         ComboBox1->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
@@ -70,19 +65,7 @@ TaxWindow::TaxWindow(const Side &side, QWidget *parent) : ReportWindow(nullptr, 
     // At least two digits before the point once processed: 00.00, 05.50.
     Panel_total->setMask(QStringLiteral("##,###,#00.00"));
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(monthCaption);
-    top->addWidget(ComboBox1);
-    top->addWidget(yearCaption);
-    top->addWidget(ComboBox2);
-    for (QPushButton *b : {SpeedButton2, BitBtn4})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(SpeedButton1);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addWidget(DBGrid1, 1);
-    v->addWidget(Panel_total);
+    arrange({monthCaption, ComboBox1, yearCaption, ComboBox2, SpeedButton2, BitBtn4}, SpeedButton1, Panel_total);
 
     connect(SpeedButton2, &QPushButton::clicked, this, &TaxWindow::SpeedButton2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TaxWindow::BitBtn4Click);
@@ -123,12 +106,9 @@ void TaxWindow::RunTax()
 {
     if (!m_processedOnce)
         return;
-    m_total = m_tax = Money();
     runList(monthQuery());
-    for (int r = 0; r < Query1->rowCount(); ++r) {
-        m_total += Money::fromDouble(Query1->value(r, u"total").toDouble());
-        m_tax += Money::fromDouble(Query1->value(r, u"tax").toDouble());
-    }
+    m_total = listSum(u"total");
+    m_tax = listSum(u"tax");
     showSums();
 }
 

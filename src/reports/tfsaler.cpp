@@ -9,8 +9,6 @@
 #include "reports/report_totals.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,8 +23,10 @@ TfSaleR::TfSaleR(QWidget *parent) : ReportWindow(nullptr, parent)
     setWindowTitle(QStringLiteral("ผลงานพนักงานขาย"));
     Label_from->setText(QStringLiteral("วันที่บริการตั้งแต่"));
     Label_to->setText(QStringLiteral("ถึงวันที่"));
-    startOnCurrentMonth();
+    periodOfThisMonth();
     followMonthEnd();
+    // Here a click on the start date moves the end date as well.
+    connect(Picker1, &ThaiDateEdit::clicked, this, &ReportWindow::endAtMonthEnd);
     RadioGroup2 = new ChoiceGroup(QStringLiteral(" เลือกตาม"),
                                   {QStringLiteral("ว.ด.ป.ที่บริการ"), QStringLiteral("ว.ด.ป.ที่ครบชำระ")}, this);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
@@ -59,20 +59,7 @@ TfSaleR::TfSaleR(QWidget *parent) : ReportWindow(nullptr, parent)
     Panel_total->add(QStringLiteral("Label_sales"), QStringLiteral("รวมเงินที่ขายสินค้า"));
     Panel_total->add(QStringLiteral("Label_com"), QStringLiteral("รวมเงินค่าคอมมิสชั่น"));
 
-    QGridLayout *period = periodGrid();
-    auto *top = new QHBoxLayout;
-    top->addLayout(period);
-    top->addWidget(RadioGroup2);
-    top->addWidget(RadioGroup1);
-    top->addWidget(GroupBox1);
-    for (QPushButton *b : {SpeedButton3, SpeedButton2})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(SpeedButton1);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addWidget(DBGrid1, 1);
-    v->addWidget(Panel_total);
+    arrange({periodGrid(), RadioGroup2, RadioGroup1, GroupBox1, SpeedButton3, SpeedButton2}, SpeedButton1, Panel_total);
 
     connect(SpeedButton3, &QPushButton::clicked, this, &TfSaleR::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TfSaleR::SpeedButton2Click);
@@ -181,11 +168,8 @@ void TfSaleR::RunCommission()
             prompts().error(e.message());
         }
     }
-    m_sales = m_commission = Money();
-    for (int r = 0; r < Query1->rowCount(); ++r) {
-        m_sales += Money::fromDouble(Query1->value(r, u"TOTAL").toDouble());
-        m_commission += Money::fromDouble(Query1->value(r, u"value_com").toDouble());
-    }
+    m_sales = listSum(u"TOTAL");
+    m_commission = listSum(u"value_com");
     showTotals();
 }
 

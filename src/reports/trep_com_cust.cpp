@@ -67,10 +67,7 @@ void Trep_com_cust::backClick()
 void Trep_com_cust::SumCommission()
 {
     HistoryWindow::SumHistory();
-    Money commission;
-    for (int r = 0; r < Query1->rowCount(); ++r)
-        commission += Money::fromDouble(Query1->value(r, u"m_com").toDouble());
-    setTotal(Commission, commission);
+    setTotal(Commission, listSum(u"m_com"));
 }
 
 ListReport::Design Trep_com_cust::reportDesign() const

@@ -11,9 +11,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -45,7 +43,7 @@ TrStock_Card::TrStock_Card(QWidget *parent) : ReportWindow(nullptr, parent)
     setWindowTitle(QStringLiteral("รายงานสินค้าและวัตถุดิบ "));
     Label_from->setText(QStringLiteral("เริ่มต้น"));
     Label_to->setText(QStringLiteral("สิ้นสุด"));
-    startOnCurrentMonth();
+    periodOfThisMonth();
     followMonthEnd();
 
     ComboBox1 = new QComboBox(this);
@@ -101,16 +99,7 @@ TrStock_Card::TrStock_Card(QWidget *parent) : ReportWindow(nullptr, parent)
     QGridLayout *period = periodGrid();
     period->addWidget(codeCaption, 0, 2);
     period->addWidget(ComboBox1, 1, 2);
-    auto *top = new QHBoxLayout;
-    top->addLayout(period);
-    for (QPushButton *b : {SpeedButton1, SpeedButton5, SpeedButton3})
-        top->addWidget(b);
-    top->addStretch();
-    top->addWidget(SpeedButton2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addWidget(DBGrid1, 1);
-    v->addWidget(Panel_total);
+    arrange({period, SpeedButton1, SpeedButton5, SpeedButton3}, SpeedButton2, Panel_total);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TrStock_Card::SpeedButton1Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TrStock_Card::SpeedButton5Click);

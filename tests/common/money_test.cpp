@@ -71,6 +71,14 @@ TEST(Money, SumsAreExactAndPrintInBothForms)
     EXPECT_DOUBLE_EQ(Money::fromUnits(26800).toDouble(), 2.68);
 }
 
+TEST(Money, DifferencesAreExactAndSaturateAtTheEnds)
+{
+    EXPECT_EQ((Money::fromDouble(500.255) - Money::fromDouble(2000)).grouped(), "-1,499.75");
+    EXPECT_EQ((Money::fromDouble(0.1) - Money::fromDouble(0.3)).units(), -2000);
+    EXPECT_GT((Money::fromDouble(1e300) - Money::fromDouble(-1e300)).units(), 0);
+    EXPECT_LT((Money::fromDouble(-1e300) - Money::fromDouble(1e300)).units(), 0);
+}
+
 TEST(Money, OutOfRangeValuesSaturate)
 {
     EXPECT_EQ(Money::fromDouble(std::numeric_limits<double>::quiet_NaN()), Money());

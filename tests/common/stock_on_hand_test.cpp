@@ -65,3 +65,31 @@ TEST_F(StockOnHandTest, TrackedProductWithoutLinesIsItsCarriedStock)
 }
 
 } // namespace
+
+namespace {
+
+class StockSumsTest : public StockOnHandTest {};
+
+TEST_F(StockSumsTest, TheSnapshotAgreesWithTheMovementOfEachCode)
+{
+    StockSums sums;
+    sums.load(db);
+    for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("OTHER"), QStringLiteral("NONE")})
+        EXPECT_DOUBLE_EQ(sums.movement(code), StockMovement(db, code)) << code.toStdString();
+    EXPECT_DOUBLE_EQ(sums.onHand(QStringLiteral("A"), 4, QStringLiteral("1")), 14.5);
+    EXPECT_DOUBLE_EQ(sums.onHand(QStringLiteral("A"), 4, QStringLiteral("0")), 4);
+}
+
+TEST_F(StockSumsTest, CodesMeetWhateverTheirLettersAndLaterLinesWait)
+{
+    addLine(QStringLiteral("order1"), QStringLiteral("other"), 1, 2);
+    StockSums sums;
+    sums.load(db);
+    EXPECT_DOUBLE_EQ(sums.movement(QStringLiteral("Other")), 8);
+    addLine(QStringLiteral("invoice1"), QStringLiteral("OTHER"), 8, 1);
+    EXPECT_DOUBLE_EQ(sums.movement(QStringLiteral("OTHER")), 8);
+    sums.load(db);
+    EXPECT_DOUBLE_EQ(sums.movement(QStringLiteral("OTHER")), 0);
+}
+
+}  // namespace

@@ -3,11 +3,13 @@
 #include "harness/menu_window_test.h"
 #include "harness/recording_layout_factory.h"
 #include "harness/recording_print_sink.h"
+#include "layouts/layout_window.h"
 #include "platform/clock.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -249,6 +251,118 @@ TEST_F(TprintRecieveTest, APrintThatFailsOrIsCancelledStopsTheRunAtThatBill)
         EXPECT_EQ(w->DBGrid1->currentIndex().row(), 1);
         closeAllWindows();
     }
+}
+
+// Every item of every page as drawn: what makes two printouts the same.
+QStringList drawn(const report::PageModel &m)
+{
+    QStringList out{QStringLiteral("%1 %2x%3 copies %4").arg(m.jobName).arg(m.pageSize.width()).arg(m.pageSize.height()).arg(m.copies)};
+    for (const report::Page &page : m.pages)
+        for (const report::PageItem &it : page.items)
+            out << QStringLiteral("%1|%2|%3|%4,%5,%6,%7|%8|%9 %10 %11|%12")
+                       .arg(page.number)
+                       .arg(it.name)
+                       .arg(int(it.kind))
+                       .arg(it.rect.x())
+                       .arg(it.rect.y())
+                       .arg(it.rect.width())
+                       .arg(it.rect.height())
+                       .arg(it.text)
+                       .arg(it.font.family)
+                       .arg(it.font.pointSize)
+                       .arg(it.font.bold)
+                       .arg(int(it.alignment));
+    return out;
+}
+
+// The run reads every invoice over one connection and frees each as it
+// ends; what it prints is what each invoice prints made on its own.
+TEST_F(TprintRecieveTest, TheRunPrintsThePagesEachInvoicePrintsOnItsOwnAndShowsItsProgress)
+{
+    addBill("ABCD1000005", "105", "1", 300, 0);
+    const struct {
+        const char *no, *room;
+        int kind;
+    } bills[] = {{"ABCD1000001", "101", 1}, {"ABCD2000003", "103", 2}, {"ABCD1000005", "105", 1}};
+    Tprint_recieve *w = openBatchWindow();
+    ASSERT_NE(w, nullptr);
+    QHash<QString, QStringList> alone;
+    {
+        RecordingPrintSink sink;
+        App.PrintSubKind = 1;
+        for (const auto &b : bills)
+            ASSERT_TRUE(LayoutFactory::run("TPrnDO4ss2", PrintRequest::handOver(b.no, b.kind, 1, b.room, PrintAction::Print)));
+        ASSERT_EQ(sink.jobCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            alone.insert(bills[i].no, drawn(sink.model(i)));
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    struct Seen {
+        QString label;
+        int value, maximum;
+        bool modal;
+    };
+    std::vector<Seen> seen;
+    int invoicesAlive = -1;
+    class ProgressSink : public RecordingPrintSink {
+    public:
+        std::function<void()> onSubmit;
+        void submit(const report::PrintJobPtr &job) override
+        {
+            onSubmit();
+            RecordingPrintSink::submit(job);
+        }
+    } sink;
+    sink.onSubmit = [&] {
+        auto *progress = w->findChild<QProgressDialog *>("progress");
+        ASSERT_NE(progress, nullptr);
+        seen.push_back({progress->labelText(), progress->value(), progress->maximum(),
+                        progress->windowModality() != Qt::NonModal});
+        // the invoices before this one are gone already
+        invoicesAlive = int(qApp->findChildren<LayoutWindow *>().size());
+        EXPECT_EQ(invoicesAlive, 1);
+    };
+    w->Button1->click();
+    const QStringList order = listed(w);
+    ASSERT_EQ(order.size(), 3);
+    w->Button2->click();
+    ASSERT_EQ(sink.jobCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString no = order[i].section('/', 0, 0);
+        ASSERT_TRUE(alone.contains(no)) << no.toStdString();
+        EXPECT_EQ(drawn(sink.model(i)), alone.value(no));
+        // The first and the last bill are always shown; those between them
+        // as often as a person can read them.
+        const QStringList shown{QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก 3").arg(no).arg(i + 1),
+                                QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ %2 จาก 3").arg(order.value(i - 1).section('/', 0, 0)).arg(i)};
+        if (i == 1)
+            EXPECT_TRUE(shown.contains(seen[size_t(i)].label)) << seen[size_t(i)].label.toStdString();
+        else
+            EXPECT_EQ(seen[size_t(i)].label, shown[0]);
+        EXPECT_EQ(seen[size_t(i)].value, seen[size_t(i)].label == shown[0] ? i : i - 1);
+        EXPECT_EQ(seen[size_t(i)].maximum, 3);
+        EXPECT_TRUE(seen[size_t(i)].modal);
+    }
+    EXPECT_EQ(prompts.texts(), QStringList{kDone});
+    EXPECT_EQ(w->findChild<QProgressDialog *>("progress"), nullptr) << "the progress goes with its run";
+    EXPECT_TRUE(qApp->findChildren<LayoutWindow *>().isEmpty()) << "no invoice waits for the event loop";
+
+    // The manual run shows its progress too, beside the previews it opens.
+    seen.clear();
+    sink.onSubmit = [&] {
+        auto *progress = w->findChild<QProgressDialog *>("progress");
+        ASSERT_NE(progress, nullptr);
+        seen.push_back({progress->labelText(), progress->value(), progress->maximum(),
+                        progress->windowModality() != Qt::NonModal});
+    };
+    w->Button1->click();
+    w->Button3->click();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].label, QStringLiteral("กำลังพิมพ์ใบแจ้งหนี้เลขที่ %1\nใบที่ 3 จาก 3").arg(order[2].section('/', 0, 0)));
+    EXPECT_FALSE(seen[2].modal);
+    EXPECT_EQ(sink.openPreviews(), 3);
 }
 
 TEST_F(TprintRecieveTest, GateStartLabelsAndHelp)

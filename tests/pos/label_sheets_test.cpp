@@ -20,6 +20,7 @@ using LabelGeometry::Sheet;
 
 struct SheetCase {
     const char *name;
+    const char *jobTitle;
     QPushButton *Tprint_barcode::*button;
     LabelPositionPage *Tprint_barcode::*page;
     const Sheet &(*geometry)();
@@ -32,17 +33,17 @@ struct SheetCase {
 };
 
 const SheetCase kSheets[] = {
-    {"Tbarcode_a4_ean13", &Tprint_barcode::Button1, &Tprint_barcode::TabSheet2, &LabelGeometry::a4Ean13,
+    {"Tbarcode_a4_ean13", "ป้ายบาร์โค๊ด A4 EAN13", &Tprint_barcode::Button1, &Tprint_barcode::TabSheet2, &LabelGeometry::a4Ean13,
      {215.9, 279.4}, {10, 10, 10, 10}, 30, true, 11, 5.82, 220.40},
-    {"Tbarcode_a4_128", &Tprint_barcode::Button6, &Tprint_barcode::TabSheet2, &LabelGeometry::a4Code128,
+    {"Tbarcode_a4_128", "ป้ายบาร์โค๊ด A4 Code128", &Tprint_barcode::Button6, &Tprint_barcode::TabSheet2, &LabelGeometry::a4Code128,
      {210, 297}, {10, 10, 10, 10}, 30, false, 10, 17.20, 209.29},
-    {"Tbarcode_a9_ean13", &Tprint_barcode::Button2, &Tprint_barcode::TabSheet3, &LabelGeometry::a9Ean13,
+    {"Tbarcode_a9_ean13", "ป้ายบาร์โค๊ด A9 EAN13", &Tprint_barcode::Button2, &Tprint_barcode::TabSheet3, &LabelGeometry::a9Ean13,
      {160, 220}, {6, 2, 1, 0}, 30, true, 9, 19.31, 197.11},
-    {"Tbarcode_a9_128", &Tprint_barcode::Button7, &Tprint_barcode::TabSheet3, &LabelGeometry::a9Code128,
+    {"Tbarcode_a9_128", "ป้ายบาร์โค๊ด A9 Code128", &Tprint_barcode::Button7, &Tprint_barcode::TabSheet3, &LabelGeometry::a9Code128,
      {160, 220}, {6, 2, 1, 1}, 30, false, 9, 18.79, 197.11},
-    {"Tbarcode_a10_ean13", &Tprint_barcode::Button3, &Tprint_barcode::TabSheet4, &LabelGeometry::a10Ean13,
+    {"Tbarcode_a10_ean13", "ป้ายบาร์โค๊ด A10 EAN13", &Tprint_barcode::Button3, &Tprint_barcode::TabSheet4, &LabelGeometry::a10Ean13,
      {160, 220}, {6, 2, 1, 1}, 24, true, 7, 25.40, 194.20},
-    {"Tbarcode_a10_128", &Tprint_barcode::Button4, &Tprint_barcode::TabSheet4, &LabelGeometry::a10Code128,
+    {"Tbarcode_a10_128", "ป้ายบาร์โค๊ด A10 Code128", &Tprint_barcode::Button4, &Tprint_barcode::TabSheet4, &LabelGeometry::a10Code128,
      {160, 220}, {6, 2, 1, 0}, 24, false, 7, 25.14, 193.94},
 };
 
@@ -126,7 +127,7 @@ TEST_F(LabelSheetTest, EachSheetHasItsPaperAndMargins)
     for (const SheetCase &c : kSheets) {
         SCOPED_TRACE(c.name);
         const report::PageModel &m = print(w, c);
-        EXPECT_EQ(m.jobName, c.name);
+        EXPECT_EQ(m.jobName, QString::fromUtf8(c.jobTitle));
         ASSERT_EQ(m.pageCount(), 1);
         EXPECT_EQ(m.pageSize, c.paper);
         EXPECT_EQ(m.margins, c.margins);

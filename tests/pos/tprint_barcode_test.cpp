@@ -232,12 +232,12 @@ TEST_F(PrintBarcodeTest, EachButtonHandsItsChoicesToItsSheet)
     };
     // The A10 prints come after A4 ones, whose positions 26 and 28 are off.
     const Press presses[] = {
-        {w->Button1, "8850000000010", "น้ำดื่ม", "Tbarcode_a4_ean13", w->TabSheet2},
-        {w->Button3, "8850000000010", "น้ำดื่ม", "Tbarcode_a10_ean13", w->TabSheet4},
-        {w->Button2, "8850000000010", "น้ำดื่ม", "Tbarcode_a9_ean13", w->TabSheet3},
-        {w->Button6, "885000", "น้ำดื่มแพ็ค", "Tbarcode_a4_128", w->TabSheet2},
-        {w->Button4, "885000", "น้ำดื่มแพ็ค", "Tbarcode_a10_128", w->TabSheet4},
-        {w->Button7, "885000", "น้ำดื่มแพ็ค", "Tbarcode_a9_128", w->TabSheet3},
+        {w->Button1, "8850000000010", "น้ำดื่ม", "ป้ายบาร์โค๊ด A4 EAN13", w->TabSheet2},
+        {w->Button3, "8850000000010", "น้ำดื่ม", "ป้ายบาร์โค๊ด A10 EAN13", w->TabSheet4},
+        {w->Button2, "8850000000010", "น้ำดื่ม", "ป้ายบาร์โค๊ด A9 EAN13", w->TabSheet3},
+        {w->Button6, "885000", "น้ำดื่มแพ็ค", "ป้ายบาร์โค๊ด A4 Code128", w->TabSheet2},
+        {w->Button4, "885000", "น้ำดื่มแพ็ค", "ป้ายบาร์โค๊ด A10 Code128", w->TabSheet4},
+        {w->Button7, "885000", "น้ำดื่มแพ็ค", "ป้ายบาร์โค๊ด A9 Code128", w->TabSheet3},
     };
     for (const Press &p : presses) {
         SCOPED_TRACE(p.sheet);
@@ -248,7 +248,7 @@ TEST_F(PrintBarcodeTest, EachButtonHandsItsChoicesToItsSheet)
         p.button->click();
         ASSERT_TRUE(prompts.shown.isEmpty());
         ASSERT_EQ(sink.jobCount(), jobs + 1);
-        EXPECT_EQ(sink.lastModel().jobName, p.sheet);
+        EXPECT_EQ(sink.lastModel().jobName, QString::fromUtf8(p.sheet));
         EXPECT_EQ(App.LabelCode, p.code);
         EXPECT_EQ(App.LabelText, p.name);
         EXPECT_EQ(App.LabelTopMargin, 4.5);

@@ -4,12 +4,14 @@
 #include "platform/clock.h"
 #include "platform/thai_date_edit.h"
 #include "platform/report_list_model.h"
+#include "tenancy/tenancy_report_queries.h"
 #include "tenancy/trep_no_paid.h"
 #include "tenancy/trep_room_status.h"
 #include "tenancy/trepbooking_aspire.h"
 #include "tenancy/trepbooking_lock.h"
 
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -328,6 +330,40 @@ TEST_F(RoomUsageTest, OrdersOneRoomAndTheGridClick)
     EXPECT_EQ(w->Edit1->text(), QStringLiteral("102"));
     QTest::keyClick(w->Edit1, Qt::Key_Return);
     EXPECT_EQ(column(w->Query2, 0), QStringList{"SRVN1000002"});
+}
+
+// Each bill's room line is found through the index of a bill's lines by
+// kind, and the rows are those found without it.
+TEST_F(RoomUsageTest, RoomLinesAreFoundThroughTheLinesIndexWithTheSameRows)
+{
+    const TenancyReports::Statement st =
+        TenancyReports::roomUsage(false, QString(), 2, QDate(2023, 1, 1), QDate(2024, 12, 31), 2);
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + st.sql, st.params);
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    EXPECT_TRUE(steps.join(' ').contains("COVERING INDEX invoice1_kind (inv_no=? AND pro_type=?)")) << steps.join(" | ").toStdString();
+
+    auto *w = openAcrossTheYearEnd();
+    ASSERT_NE(w, nullptr);
+    w->DateTimePicker2->setDate(QDate(2024, 1, 31));
+    auto everyList = [&] {
+        QList<QStringList> lists;
+        for (int state = 0; state < 3; ++state) {
+            choose(w->RadioGroup1, state);
+            for (int order = 0; order < 3; ++order) {
+                choose(w->RadioGroup2, order);
+                w->Button12->click();
+                for (int c = 0; c < w->Query2->columnCount(); ++c)
+                    lists << column(w->Query2, c);
+            }
+        }
+        return lists;
+    };
+    const QList<QStringList> indexed = everyList();
+    exec("DROP INDEX invoice1_kind");
+    EXPECT_EQ(everyList(), indexed);
+    EXPECT_EQ(indexed.value(6 * w->Query2->columnCount()), (QStringList{"SRVN1000001", "SRVN1000001", "SRVN1000002", "SRVN1000003"}));
 }
 
 TEST_F(RoomUsageTest, Printout)

@@ -92,7 +92,11 @@ bool drawTextRun(QPainter &p, const QRectF &r, const PageItem &it)
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    if (it.clip) {
+    // A run that stays inside its box needs no clip; a clip costs the PDF
+    // a saved state and a path for every text.
+    const bool inside = x >= r.left() && x + width <= r.right() && baseline - ascent >= r.top()
+                        && baseline + descent <= r.bottom();
+    if (it.clip && !inside) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
         p.drawGlyphRun(QPointF(0, 0), run);
