@@ -284,12 +284,17 @@ QString HistoryWindow::rowsTitle() const
     return m_rowsSales ? QStringLiteral(" ประวัติการขาย") : QStringLiteral(" ประวัติการซื้อ");
 }
 
-ListReport::Totals HistoryWindow::summaryTotals() const
+ProductList::Column HistoryWindow::printed(const QString &field, const QString &caption, double width, bool amount)
 {
-    ListReport::Totals t;
-    t.caption = QStringLiteral("รวม");
-    t.underColumn = {{QStringLiteral("pro_qty"), summed(total(Quantity))}, {QStringLiteral("m_price"), summed(total(Amount))}};
-    return t;
+    return {field, caption, 0, width, amount ? QStringLiteral("###,###,##0.00") : QString(),
+            amount ? Qt::AlignRight : Qt::AlignLeft};
 }
 
-void HistoryWindow::SpeedButton4Click() { previewList(new ListReport::Layout(reportDesign(), qApp)); }
+QList<ProductList::Total> HistoryWindow::summaryTotals(const QList<ProductList::Column> &columns) const
+{
+    return {ProductList::totalUnder(columns, QStringLiteral("pro_qty"), QStringLiteral("s_pro_qty"), summed(total(Quantity)),
+                                    QStringLiteral("รวม")),
+            ProductList::totalUnder(columns, QStringLiteral("m_price"), QStringLiteral("s_m_price"), summed(total(Amount)))};
+}
+
+void HistoryWindow::SpeedButton4Click() { previewList(new ProductList::Layout(reportDesign())); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/money.h"
-#include "reports/list_report_layout.h"
+#include "reports/product_list_layout.h"
 #include "reports/report_window.h"
 
 #include <QFrame>
@@ -94,7 +94,7 @@ protected:
     virtual void backClick() = 0;
     // The sums below the grid, after a run; a window may add its own.
     virtual void SumHistory();
-    virtual ListReport::Design reportDesign() const = 0;
+    virtual ProductList::Design reportDesign() const = 0;
 
     void loadSearchList();
     // Takes the search list's row as the chosen item, its name into Edit1.
@@ -107,10 +107,12 @@ protected:
     // The column of the report that shows the partner, by the rows' direction.
     QString partnerCaption(bool sales) const { return sales ? QStringLiteral("ชื่อลูกค้า") : QStringLiteral("ชื่อผู้ขาย"); }
     static QString summed(Money amount);
-    // The printed title by the direction of the rows, and the summary of
-    // their quantity and amount totals under their columns.
+    // The printed title by the direction of the rows; a printed column (an
+    // amount right-aligned through its mask); the quantity and amount totals
+    // under their columns.
     QString rowsTitle() const;
-    ListReport::Totals summaryTotals() const;
+    static ProductList::Column printed(const QString &field, const QString &caption, double width, bool amount = false);
+    QList<ProductList::Total> summaryTotals(const QList<ProductList::Column> &columns) const;
 
     bool m_rowsSales = false;
     QList<Money> m_totals;

@@ -7,7 +7,7 @@
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
-#include "reports/list_report_layout.h"
+#include "reports/product_list_layout.h"
 #include "reports/report_totals.h"
 
 #include <QApplication>
@@ -121,33 +121,35 @@ void TaxWindow::showSums()
 
 void TaxWindow::BitBtn4Click()
 {
-    ListReport::Design d;
+    ProductList::Design d{m_side.reportTitle, QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)")};
     try {
         const SystemSettings settings = SystemSettings::read(Database1);
-        d.headLines = {{QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)"), QString()},
-                       {QStringLiteral("ชื่อสถานประกอบการ"), settings.text(QStringLiteral("OF_NAME"))},
+        d.headLines = {{QStringLiteral("ชื่อสถานประกอบการ"), settings.text(QStringLiteral("OF_NAME"))},
                        {QStringLiteral("เลขประจำตัวผู้เสียภาษี"), settings.text(QStringLiteral("OF_TAXID"))}};
     } catch (const DbError &e) {
         prompts().error(e.message());
         return;
     }
-    d.title = m_side.reportTitle;
-    d.pageInHeader = true;
-    d.mask = QStringLiteral("##,###,##0.00");
+    d.pageNumberInHeader = true;
+    const QString mask = QStringLiteral("##,###,##0.00");
     d.columns = {
-        {QStringLiteral("inv_date"), QStringLiteral("วัน/เดือน/ปี"), 24},
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 28},
-        {QStringLiteral("cust_name"), QStringLiteral("รายการ"), 83.9},
-        {QStringLiteral("total"), QStringLiteral("มูลค่าสินค้า/บริการ"), 32, true},
-        {QStringLiteral("tax"), QStringLiteral("ภาษีมูลค่าเพิ่ม"), 28, true},
+        {QStringLiteral("inv_date"), QStringLiteral("วัน/เดือน/ปี"), 0, 24},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 0, 28},
+        {QStringLiteral("cust_name"), QStringLiteral("รายการ"), 0, 83.9},
+        {QStringLiteral("total"), QStringLiteral("มูลค่าสินค้า/บริการ"), 0, 32, mask, Qt::AlignRight},
+        {QStringLiteral("tax"), QStringLiteral("ภาษีมูลค่าเพิ่ม"), 0, 28, mask, Qt::AlignRight},
     };
+    ProductList::placeInRow(d.columns);
     // The month's totals, the same on every page.
-    d.footer.caption = QStringLiteral("รวม");
-    d.footer.underColumn = {{QStringLiteral("total"), Panel_total->text(Total)},
-                            {QStringLiteral("tax"), Panel_total->text(Tax)}};
-    d.footer.lines = {{QStringLiteral("ยอดรวมทั้งสิ้น : ") + Panel_total->text(Grand).remove(QLatin1Char(' ')) + QStringLiteral(" บาท"),
-                       QString()}};
-    previewList(new ListReport::Layout(d, qApp));
+    d.footerTotals = {
+        ProductList::totalUnder(d.columns, QStringLiteral("total"), QStringLiteral("f_total"), Panel_total->text(Total),
+                                QStringLiteral("รวม")),
+        ProductList::totalUnder(d.columns, QStringLiteral("tax"), QStringLiteral("f_tax"), Panel_total->text(Tax)),
+        {QStringLiteral("f_grand"), {},
+         QStringLiteral("ยอดรวมทั้งสิ้น : ") + Panel_total->text(Grand).remove(QLatin1Char(' ')) + QStringLiteral(" บาท"), 0,
+         80, 0, 0, 2},
+    };
+    previewList(new ProductList::Layout(d));
 }
 
 TsTax::TsTax(QWidget *parent)

@@ -5,7 +5,7 @@
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "platform/thai_date_edit.h"
-#include "reports/list_report_layout.h"
+#include "reports/product_list_layout.h"
 #include "reports/report_totals.h"
 
 #include <QApplication>
@@ -181,23 +181,25 @@ void TfSaleR::showTotals()
 
 void TfSaleR::SpeedButton2Click()
 {
-    ListReport::Design d;
-    d.title = QStringLiteral("ผลงานพนักงานขาย");
-    d.headLines = {{(RadioGroup2->index() == ByDueDate ? QStringLiteral("วันที่ครบชำระ ตั้งแต่วันที่ ")
-                                                        : QStringLiteral("วันที่บริการ ตั้งแต่วันที่ "))
-                        + Picker1->thaiText() + QStringLiteral(" ถึงวันที่  ") + Picker2->thaiText(),
-                    QString()}};
-    d.pageInHeader = true;
-    d.mask = QStringLiteral("##,###,##0.00");
+    ProductList::Design d{QStringLiteral("ผลงานพนักงานขาย"),
+                          (RadioGroup2->index() == ByDueDate ? QStringLiteral("วันที่ครบชำระ ตั้งแต่วันที่ ")
+                                                              : QStringLiteral("วันที่บริการ ตั้งแต่วันที่ "))
+                              + Picker1->thaiText() + QStringLiteral(" ถึงวันที่  ") + Picker2->thaiText()};
+    d.pageNumberInHeader = true;
+    const QString mask = QStringLiteral("##,###,##0.00");
     d.columns = {
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 26},
-        {QStringLiteral("sale_name"), QStringLiteral("ชื่อพนักงานขาย"), 45},
-        {QStringLiteral("total"), QStringLiteral("จำนวนเงิน"), 28, true},
-        {QStringLiteral("sale_com"), QStringLiteral("อัตราคอมฯ"), 20, true},
-        {QStringLiteral("value_com"), QStringLiteral("เงินค่าคอมฯ"), 26, true},
-        {QStringLiteral("note"), QStringLiteral("หมายเหตุ"), 50.9, false, QStringLiteral("____________________________________")},
+        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 0, 26},
+        {QStringLiteral("sale_name"), QStringLiteral("ชื่อพนักงานขาย"), 0, 45},
+        {QStringLiteral("total"), QStringLiteral("จำนวนเงิน"), 0, 28, mask, Qt::AlignRight},
+        {QStringLiteral("sale_com"), QStringLiteral("อัตราคอมฯ"), 0, 20, mask, Qt::AlignRight},
+        {QStringLiteral("value_com"), QStringLiteral("เงินค่าคอมฯ"), 0, 26, mask, Qt::AlignRight},
+        {QStringLiteral("note"), QStringLiteral("หมายเหตุ"), 0, 50.9, {}, Qt::AlignLeft,
+         QStringLiteral("____________________________________")},
     };
-    d.footer.lines = {{QStringLiteral("รวมเงินที่ขายสินค้า"), m_sales.grouped()},
-                      {QStringLiteral("รวมเงินค่าคอมมิสชั่น"), m_commission.grouped()}};
-    previewList(new ListReport::Layout(d, qApp));
+    ProductList::placeInRow(d.columns);
+    d.footerTotals = {
+        {QStringLiteral("f_sales"), QStringLiteral("รวมเงินที่ขายสินค้า"), m_sales.grouped(), 60, 40, 0, 60, 2},
+        {QStringLiteral("f_commission"), QStringLiteral("รวมเงินค่าคอมมิสชั่น"), m_commission.grouped(), 60, 40, 0, 60, 8},
+    };
+    previewList(new ProductList::Layout(d));
 }

@@ -70,22 +70,24 @@ void Trep_com_cust::SumCommission()
     setTotal(Commission, listSum(u"m_com"));
 }
 
-ListReport::Design Trep_com_cust::reportDesign() const
+ProductList::Design Trep_com_cust::reportDesign() const
 {
-    ListReport::Design d;
+    ProductList::Design d;
     d.title = QStringLiteral(" รายงานค่านายหน้า ");
-    d.headLines = {{period(), QString()}};
+    d.subtitle = period();
     d.columns = {
-        {QStringLiteral("cust_name"), QStringLiteral("ชื่อลูกค้า"), 36},
-        {QStringLiteral("accessory_name"), QStringLiteral("ชื่อห้องพัก"), 28},
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 24},
-        {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 20},
-        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 20, true},
-        {QStringLiteral("m_price"), QStringLiteral("ราคา"), 26, true},
-        {QStringLiteral("cust_com"), QStringLiteral("%"), 15.9, true},
-        {QStringLiteral("m_com"), QStringLiteral("ค่านายหน้า"), 26, true},
+        printed(QStringLiteral("cust_name"), QStringLiteral("ชื่อลูกค้า"), 36),
+        printed(QStringLiteral("accessory_name"), QStringLiteral("ชื่อห้องพัก"), 28),
+        printed(QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 24),
+        printed(QStringLiteral("inv_date"), QStringLiteral("วันที่"), 20),
+        printed(QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 20, true),
+        printed(QStringLiteral("m_price"), QStringLiteral("ราคา"), 26, true),
+        printed(QStringLiteral("cust_com"), QStringLiteral("%"), 15.9, true),
+        printed(QStringLiteral("m_com"), QStringLiteral("ค่านายหน้า"), 26, true),
     };
-    d.summary = summaryTotals();
-    d.summary.underColumn.insert(QStringLiteral("m_com"), summed(total(Commission)));
+    ProductList::placeInRow(d.columns);
+    d.totals = summaryTotals(d.columns);
+    d.pageNumberInFooter = true;
+    d.totals << ProductList::totalUnder(d.columns, QStringLiteral("m_com"), QStringLiteral("s_m_com"), summed(total(Commission)));
     return d;
 }

@@ -28,5 +28,5 @@ protected:
     void searchEnter() override;
     void backClick() override;
     void SumHistory() override { SumCommission(); }
-    ListReport::Design reportDesign() const override;
+    ProductList::Design reportDesign() const override;
 };

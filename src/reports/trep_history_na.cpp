@@ -59,19 +59,21 @@ void Trep_history_na::backClick()
     choose(named >= 0 ? named : currentSearchRow());
 }
 
-ListReport::Design Trep_history_na::reportDesign() const
+ProductList::Design Trep_history_na::reportDesign() const
 {
-    ListReport::Design d;
+    ProductList::Design d;
     d.title = rowsTitle();
-    d.headLines = {{period(), QString()}};
+    d.subtitle = period();
     d.columns = {
         {QStringLiteral("cust_name"), partnerCaption(rowsAreSales()), 45},
-        {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), 50},
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 26},
-        {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 21},
-        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true},
-        {QStringLiteral("m_price"), QStringLiteral("ราคา"), 29.9, true},
+        printed(QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), 50),
+        printed(QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 26),
+        printed(QStringLiteral("inv_date"), QStringLiteral("วันที่"), 21),
+        printed(QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true),
+        printed(QStringLiteral("m_price"), QStringLiteral("ราคา"), 29.9, true),
     };
-    d.summary = summaryTotals();
+    ProductList::placeInRow(d.columns);
+    d.totals = summaryTotals(d.columns);
+    d.pageNumberInFooter = true;
     return d;
 }

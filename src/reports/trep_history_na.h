@@ -21,5 +21,5 @@ protected:
     int chosenColumn() const override { return 1; }
     void searchEnter() override;
     void backClick() override;
-    ListReport::Design reportDesign() const override;
+    ProductList::Design reportDesign() const override;
 };

@@ -60,19 +60,21 @@ void Trep_history_pro::backClick()
     RunHistory();
 }
 
-ListReport::Design Trep_history_pro::reportDesign() const
+ProductList::Design Trep_history_pro::reportDesign() const
 {
-    ListReport::Design d;
+    ProductList::Design d;
     d.title = rowsTitle();
-    d.headLines = {{d.title + period(), QString()}};
+    d.subtitle = d.title + period();
     d.columns = {
-        {QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), 28},
-        {QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), 62},
-        {QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 28},
-        {QStringLiteral("inv_date"), QStringLiteral("วันที่"), 22},
-        {QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true},
-        {QStringLiteral("m_price"), QStringLiteral("ราคา"), 31.9, true},
+        printed(QStringLiteral("pro_no"), QStringLiteral("รหัสสินค้า"), 28),
+        printed(QStringLiteral("pro_name"), QStringLiteral("ชื่อสินค้า"), 62),
+        printed(QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ"), 28),
+        printed(QStringLiteral("inv_date"), QStringLiteral("วันที่"), 22),
+        printed(QStringLiteral("pro_qty"), QStringLiteral("จำนวน"), 24, true),
+        printed(QStringLiteral("m_price"), QStringLiteral("ราคา"), 31.9, true),
     };
-    d.summary = summaryTotals();
+    ProductList::placeInRow(d.columns);
+    d.totals = summaryTotals(d.columns);
+    d.pageNumberInFooter = true;
     return d;
 }

@@ -81,9 +81,9 @@ TEST_F(CommissionTest, BothDateBases)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.model(0);
     EXPECT_EQ(m.textOf("title"), "ผลงานพนักงานขาย");
-    EXPECT_EQ(m.textOf("headCaption0"), "วันที่ครบชำระ ตั้งแต่วันที่ 01/01/2567 ถึงวันที่  31/01/2567");
-    EXPECT_EQ(m.textOf("f_lineValue0"), "1,750.00");
-    EXPECT_EQ(m.textOf("f_lineValue1"), "105.00");
+    EXPECT_EQ(m.textOf("subtitle"), "วันที่ครบชำระ ตั้งแต่วันที่ 01/01/2567 ถึงวันที่  31/01/2567");
+    EXPECT_EQ(m.textOf("f_sales"), "1,750.00");
+    EXPECT_EQ(m.textOf("f_commission"), "105.00");
     EXPECT_EQ(m.textOf("note"), "____________________________________");
 }
 
@@ -190,7 +190,7 @@ TEST_F(AgentCommissionTest, RoomLinesOfBillsWithCommissionOnly)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.model(0);
     EXPECT_EQ(m.textOf("title"), " รายงานค่านายหน้า ");
-    EXPECT_EQ(m.textOf("headCaption0"), " ระหว่างวันที่ 01/01/2567 ถึงวันที่ 31/01/2567");
+    EXPECT_EQ(m.textOf("subtitle"), " ระหว่างวันที่ 01/01/2567 ถึงวันที่ 31/01/2567");
     EXPECT_EQ(m.textOf("accessory_name"), "ห้อง 101");
     EXPECT_EQ(m.textOf("s_pro_qty"), "3.00");
     EXPECT_EQ(m.textOf("s_m_price"), "1,356.66");

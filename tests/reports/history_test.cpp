@@ -188,7 +188,7 @@ TEST_F(HistoryTest, ADirectionChangeRetitlesButTheReportFollowsItsRows)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.model(0);
     EXPECT_EQ(m.textOf("title"), " ประวัติการซื้อ");
-    EXPECT_EQ(m.textOf("headCaption0"), " ประวัติการซื้อ ระหว่างวันที่ 01/01/2567 ถึงวันที่ 31/01/2567");
+    EXPECT_EQ(m.textOf("subtitle"), " ประวัติการซื้อ ระหว่างวันที่ 01/01/2567 ถึงวันที่ 31/01/2567");
     EXPECT_EQ(printed(m, "pro_no"), (QStringList{"P1", "P2", "P2"}));
     EXPECT_EQ(m.textOf("s_m_price"), "205.50");
     EXPECT_EQ(m.textOf("s_pro_qty"), "8.00");
@@ -266,7 +266,7 @@ TEST_F(HistoryTest, TwoCustomersOfOneNameAreOnePartner)
     ASSERT_EQ(sink.jobCount(), 1);
     const report::PageModel &m = sink.model(0);
     EXPECT_EQ(m.textOf("title"), " ประวัติการขาย");
-    EXPECT_EQ(m.textOf("headCaption0"), " ระหว่างวันที่ 01/01/2567 ถึงวันที่ 31/01/2567");
+    EXPECT_EQ(m.textOf("subtitle"), " ระหว่างวันที่ 01/01/2567 ถึงวันที่ 31/01/2567");
     EXPECT_EQ(m.textOf("h_cust_name"), "ชื่อลูกค้า");
     EXPECT_EQ(printed(m, "cust_name"), (QStringList{"ลูกค้า ก", "ลูกค้า ก"}));
     EXPECT_EQ(m.textOf("s_m_price"), "-23.50");

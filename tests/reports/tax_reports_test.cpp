@@ -124,13 +124,13 @@ TEST_F(TaxReportsTest, ManyAmountsSumWithoutDriftAndEveryPageCarriesTheMonthsTot
     for (int p = 0; p < m.pageCount(); ++p) {
         EXPECT_EQ(m.textOf("f_total", p), "12.00") << p;
         EXPECT_EQ(m.textOf("f_tax", p), "08.40") << p;
-        EXPECT_EQ(m.textOf("f_lineCaption0", p), "ยอดรวมทั้งสิ้น : 20.40 บาท") << p;
+        EXPECT_EQ(m.textOf("f_grand", p), "ยอดรวมทั้งสิ้น : 20.40 บาท") << p;
         EXPECT_EQ(m.textOf("title", p), "เอกสารอ้างอิงบัญชีรายงานภาษีขาย") << p;
         EXPECT_EQ(m.textOf("page", p), QString::number(p + 1));
     }
-    EXPECT_EQ(m.textOf("headCaption0"), "(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)");
-    EXPECT_EQ(m.textOf("headValue1"), "หอพักทดสอบ");
-    EXPECT_EQ(m.textOf("headValue2"), "0105551234567");
+    EXPECT_EQ(m.textOf("subtitle"), "(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)");
+    EXPECT_EQ(m.textOf("headValue0"), "หอพักทดสอบ");
+    EXPECT_EQ(m.textOf("headValue1"), "0105551234567");
     EXPECT_EQ(m.findAll("inv_no").size(), 120);
 }
 
