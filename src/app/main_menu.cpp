@@ -196,6 +196,7 @@ void MainMenu::build(TMAIN *main)
     MenuCommands::connectBilling(main);
     MenuCommands::connectTenancyReports(main);
     MenuCommands::connectBatchPrint(main);
+    MenuCommands::connectPurchasing(main);
     MenuCommands::connectReports(main);
     MenuCommands::connectPos(main);
 }

@@ -15,6 +15,7 @@ void connectDocuments(TMAIN *main);  // bills of stays, services and sales
 void connectBilling(TMAIN *main);    // debtor billing
 void connectTenancyReports(TMAIN *main);   // contract, room usage and unpaid-room reports
 void connectBatchPrint(TMAIN *main); // batch printing of unpaid invoices
+void connectPurchasing(TMAIN *main); // purchases into stock and purchase orders
 void connectReports(TMAIN *main);    // the period lists, income and sales reports
 void connectPos(TMAIN *main);        // counter sales, barcode labels
 }

@@ -85,6 +85,30 @@ const QStringList kTotalsColumns{QStringLiteral("total"), QStringLiteral("discou
 
 QString param(const char *column) { return QLatin1Char(':') + QLatin1String(column); }
 
+double onHandOf(const Db &db, int proType, const QString &proNo, const QString &cutStock)
+{
+    const QString table = proType == 1 ? QStringLiteral("public") : QStringLiteral("product");
+    const QVariant carried = db.scalar(QStringLiteral("SELECT pro_total FROM %1 WHERE pro_no = :no LIMIT 1").arg(table),
+                                       {{QStringLiteral(":no"), proNo}});
+    return StockOnHand(db, proNo, carried.toDouble(), cutStock);
+}
+
+double onHandFor(const Db &db, const LineSetup &setup, int proType, const QString &proNo, const QString &cutStock)
+{
+    return setup.onHand == LineSetup::OnHand::LinesAlone ? StockMovement(db, proNo) : onHandOf(db, proType, proNo, cutStock);
+}
+
+// Only what the stored line took off the stock (posted as a sale) is given
+// back to it; an unposted line took nothing.
+double ownLineTook(const Db &db, qint64 autoId, const QString &proNo, const QString &lineTable)
+{
+    if (autoId == 0)
+        return 0;
+    QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty, stk_post FROM %1 WHERE auto = :auto").arg(lineTable),
+                            {{QStringLiteral(":auto"), autoId}});
+    return own.next() && own.value(0).toString() == proNo && own.value(2).toDouble() == 1 ? own.value(1).toDouble() : 0;
+}
+
 // The stock test of a line save, read inside its transaction.
 bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
 {
@@ -94,7 +118,7 @@ bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
         return row.qty <= AvailableAtCounter(db, row.proNo);
     if (setup.stockCheck == LineSetup::StockCheck::Sale)
         return row.cutStock == kNotTracked
-               || row.qty <= AvailableForLine(db, row.proType, row.proNo, row.cutStock, row.autoId, setup.lineTable);
+               || row.qty <= onHandFor(db, setup, row.proType, row.proNo, row.cutStock) + ownLineTook(db, row.autoId, row.proNo, setup.lineTable);
     if (row.autoId == 0)
         return true;
     // A changed purchase line may not take back more of its stored item than
@@ -113,7 +137,7 @@ bool stockAllows(const Db &db, const BillLine &row, const LineSetup &setup)
     const QString cut = sameItem ? row.cutStock : storedCut;
     if (cut == kNotTracked)
         return true;
-    return kept >= earlier - AvailableForLine(db, row.proType, storedItem, cut, 0, setup.lineTable);
+    return kept >= earlier - onHandFor(db, setup, row.proType, storedItem, cut);
 }
 
 template <size_t N> void bindAll(const Column (&columns)[N], const BillHeader &h, QStringList &names, QVariantMap &params)
@@ -401,19 +425,7 @@ BillLine BillLine::fromRecord(const QSqlRecord &r)
 double AvailableForLine(const Db &db, int proType, const QString &proNo, const QString &cutStock, qint64 autoId,
                         const QString &lineTable)
 {
-    const QString table = proType == 1 ? QStringLiteral("public") : QStringLiteral("product");
-    const QVariant carried = db.scalar(QStringLiteral("SELECT pro_total FROM %1 WHERE pro_no = :no LIMIT 1").arg(table),
-                                       {{QStringLiteral(":no"), proNo}});
-    double available = StockOnHand(db, proNo, carried.toDouble(), cutStock);
-    if (autoId != 0) {
-        // Only what the stored line took off the stock (posted as a sale) is
-        // given back to it; an unposted line took nothing.
-        QSqlQuery own = db.exec(QStringLiteral("SELECT pro_no, pro_qty, stk_post FROM %1 WHERE auto = :auto").arg(lineTable),
-                                {{QStringLiteral(":auto"), autoId}});
-        if (own.next() && own.value(0).toString() == proNo && own.value(2).toDouble() == 1)
-            available += own.value(1).toDouble();
-    }
-    return available;
+    return onHandOf(db, proType, proNo, cutStock) + ownLineTook(db, autoId, proNo, lineTable);
 }
 
 double AvailableAtCounter(const Db &db, const QString &proNo)
@@ -452,6 +464,8 @@ LineResult saveLine(const Db &db, const BillLine &line, int kind, const QString 
     for (const LineColumn &c : kLineColumns) {
         const QString name = QLatin1String(c.name);
         if (setup.workLines && (kNotWorkColumns.contains(name) || (!isNew && kKeptByWorkChange.contains(name))))
+            continue;
+        if (setup.notWritten.contains(name))
             continue;
         names << name;
         params.insert(param(c.name), c.value(row));
@@ -538,9 +552,9 @@ Outcome cancelPayment(const Db &db, const QString &invNo)
     return Outcome::Done;
 }
 
-BillHeader bill(const Db &db, const QString &invNo, bool *found)
+BillHeader bill(const Db &db, const QString &invNo, bool *found, const QString &table)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM invoice WHERE inv_no = :no"), {{QStringLiteral(":no"), invNo}});
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(table), {{QStringLiteral(":no"), invNo}});
     const bool any = q.next();
     if (found)
         *found = any;

@@ -181,6 +181,13 @@ struct LineSetup {
     // product's carried count and its movements, whatever its cut_stock.
     enum class StockCheck { None, Sale, Purchase, EveryProduct };
     StockCheck stockCheck = StockCheck::Sale;
+    // What the check counts on hand: the item's carried count and its posted
+    // lines (AvailableForLine), or the posted lines alone (StockMovement),
+    // for every item.
+    enum class OnHand { CarriedAndLines, LinesAlone };
+    OnHand onHand = OnHand::CarriedAndLines;
+    // Line columns the window never writes, beside those the work lines leave out.
+    QStringList notWritten;
     // The header's totals from its stored lines, in place of the rule with
     // the header's own discount and deposit.
     std::function<DocumentTotals(const std::vector<TotalsLine> &lines)> totals;
@@ -229,8 +236,8 @@ Outcome cancelPayment(const Db &db, const QString &invNo);
 
 // --- reads
 
-// The stored header (fromRecord of an empty record when there is none).
-BillHeader bill(const Db &db, const QString &invNo, bool *found = nullptr);
+// The stored header in table (fromRecord of an empty record when there is none).
+BillHeader bill(const Db &db, const QString &invNo, bool *found = nullptr, const QString &table = QStringLiteral("invoice"));
 // The lines of a bill as the totals take them, in list order.
 std::vector<TotalsLine> totalsLines(const Db &db, const QString &invNo, const QString &lineTable = QStringLiteral("invoice1"));
 int lineCount(const Db &db, const QString &invNo);

@@ -105,6 +105,13 @@ void HeaderBoxes::showKindLabels(const char *codeLabel, const char *nameLabel, i
     DBEdit6->setVisible(discountShown);
 }
 
+void HeaderBoxes::refusePartyCode()
+{
+    prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+    custCodeBox->clear();
+    custCodeBox->setFocus();
+}
+
 void HeaderBoxes::showParty(const PartnerRecord &p)
 {
     setStoredText(custCodeBox, p.code);

@@ -50,6 +50,9 @@ struct HeaderBoxes {
     // The labels of the kind's party ("รหัสลูกค้า", "รหัสผู้ขาย" ...) and
     // salesperson, and the header discount, which the flat-rate kinds have.
     void showKindLabels(const char *codeLabel, const char *nameLabel, int kind);
+    // A party code that names no party: "ไม่พบ รหัสลูกค้านี้..", the code
+    // box emptied and focused.
+    void refusePartyCode();
     // The party's code, name and address in their boxes.
     void showParty(const PartnerRecord &p);
     // Where Enter moves from a box of the shared order; nullptr for the

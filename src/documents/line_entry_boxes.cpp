@@ -10,6 +10,8 @@
 #include "platform/prompts.h"
 #include "platform/record_table_model.h"
 
+#include <QHBoxLayout>
+
 using namespace MobileParts;
 
 namespace {
@@ -57,6 +59,19 @@ void LineEntryBoxes::makeLineEntryBoxes(QObject *owner)
     showRowsAtLeast(DBGrid3);
 }
 
+void LineEntryBoxes::makeDetailBoxes(const QString &serialCaption)
+{
+    serialLabel = makeLabel(serialCaption, QStringLiteral("serialLabel"), Panel8);
+    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
+    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
+    DBEdit18->setMaxLength(40);
+    QWidget::setTabOrder(Edit1, DBEdit17);
+    QWidget::setTabOrder(DBEdit17, DBEdit18);
+    QWidget::setTabOrder(DBEdit18, Edit5);
+    QObject::connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
+    QObject::connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
+}
+
 void LineEntryBoxes::makeLineEntryButtons(QObject *owner)
 {
     Button2 = makeButton(QStringLiteral("ตกลง"), QStringLiteral("Button2"), Panel8);
@@ -72,6 +87,61 @@ void LineEntryBoxes::makeLineEntryButtons(QObject *owner)
     const std::pair<QLineEdit *, QWidget *> chain[] = {{Edit7, Edit10}, {Edit10, Edit6}, {Edit6, Button2}};
     for (const auto &[from, to] : chain)
         QObject::connect(from, &QLineEdit::returnPressed, to, [to = to] { to->setFocus(); });
+}
+
+void LineEntryBoxes::showLineCaptions(int kind)
+{
+    const bool sells = kind <= 2 || kind >= 7;
+    qtyLabel->setText(sells ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"));
+    priceLabel->setText(sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
+    serialLabel->show();
+    detail2Label->show();
+}
+
+void LineEntryBoxes::layOutLineBoxes(QGridLayout *g, QWidget *stockText, const QString &warrantyCaption)
+{
+    g->addWidget(codeLabel, 0, 0);
+    g->addWidget(MaskEdit1, 0, 1);
+    g->addWidget(Edit8, 0, 2, 1, 3);
+    g->addWidget(Label15, 0, 5);
+    g->addWidget(Edit1, 0, 6);
+    g->addWidget(Shape4, 0, 7);
+    g->addWidget(stockText, 0, 8);
+    g->addWidget(serialLabel, 1, 0);
+    g->addWidget(DBEdit17, 1, 1, 1, 2);
+    g->addWidget(detail2Label, 1, 3);
+    g->addWidget(DBEdit18, 1, 4, 1, 2);
+    g->addWidget(makeLabel(warrantyCaption, QStringLiteral("warrantyLabel"), Panel8), 1, 6);
+    g->addWidget(DBEdit19, 1, 7);
+    g->addWidget(qtyLabel, 2, 0);
+    g->addWidget(Edit5, 2, 1);
+    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
+    g->addWidget(Edit7, 2, 3);
+    g->addWidget(priceLabel, 2, 4);
+    g->addWidget(Edit10, 2, 5);
+    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
+    g->addWidget(Edit6, 2, 7);
+}
+
+QWidget *LineEntryBoxes::makeLineCommands(QWidget *page, const QString &caption)
+{
+    lineCommands = new QWidget(page);
+    lineCommands->setObjectName(QStringLiteral("lineCommands"));
+    auto *row = new QHBoxLayout(lineCommands);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(makeLabel(caption, QString(), lineCommands));
+    Shape3 = new QFrame(lineCommands);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setFixedSize(16, 16);
+    Shape3->setFrameShape(QFrame::Box);
+    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
+    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
+    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
+        row->addWidget(w);
+    row->addStretch();
+    paint(Shape3, Qt::yellow);
+    return lineCommands;
 }
 
 // --- the pick list
@@ -94,6 +164,11 @@ bool LineEntryBoxes::readPickList(const Db &db, const QString &select, const QSt
     if (list_part->rowCount() > 0)
         DBGrid3->setCurrentIndex(list_part->index(0, 0));
     return true;
+}
+
+bool LineEntryBoxes::readProductList(const Db &db)
+{
+    return readPickList(db, QStringLiteral("SELECT pro_no, pro_name FROM product"), QStringLiteral("pro_no"), QStringLiteral("pro_name"));
 }
 
 int LineEntryBoxes::locateInPickList(const QString &text)
@@ -136,6 +211,11 @@ bool LineEntryBoxes::readItemRow(const Db &db, const QString &select, const QStr
     return true;
 }
 
+bool LineEntryBoxes::readProductRow(const Db &db, const QString &code, QSqlRecord &product)
+{
+    return readItemRow(db, QStringLiteral("SELECT * FROM product WHERE pro_no = :code"), QStringLiteral(":code"), code, product);
+}
+
 void LineEntryBoxes::showStockMarker(const QString &cutStock)
 {
     paint(Shape4, cutStock != QLatin1String("0") ? QColor(Qt::blue) : QColor(Qt::white));
@@ -161,7 +241,8 @@ void LineEntryBoxes::applyLevelPrice(const QSqlRecord &item, const PriceThreshol
 
 // --- "ตกลง"
 
-bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses)
+bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses,
+                                    bool emptyCodePasses)
 {
     double qty = 0;
     if (!AmountFromText(Edit5->text(), qty)) {
@@ -181,7 +262,7 @@ bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, d
             return false;
         }
     }
-    return !MaskEdit1->text().isEmpty();
+    return emptyCodePasses || !MaskEdit1->text().isEmpty();
 }
 
 bool LineEntryBoxes::lineSaved(const std::function<DocumentStore::LineResult()> &save, DocumentStore::LineResult &result)

@@ -5,7 +5,9 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,16 @@ struct LineEntryBoxes {
     QPushButton *Button11 = nullptr;      // "Refresh"
     QLabel *Panel19 = nullptr;            // saved notice
     QTimer *Timer2 = nullptr;
+    // The second detail box and the labels of the two (makeDetailBoxes).
+    QLineEdit *DBEdit18 = nullptr;        // "รายละเอียด 2"
+    QLabel *serialLabel = nullptr;        // serial number
+    QLabel *detail2Label = nullptr;       // "รายละเอียด 2"
+    // The line commands above the lines grid, and the line mode marker.
+    QWidget *lineCommands = nullptr;
+    QFrame *Shape3 = nullptr;
+    QPushButton *BitBtn1 = nullptr;       // "เพิ่&ม"
+    QPushButton *BitBtn3 = nullptr;       // "แก้ไ&ข"
+    QPushButton *BitBtn2 = nullptr;       // "ลบ"
 
     // The panel, hidden, inside parent; then its boxes and its buttons under
     // their component names, in the order Tab walks them (a window puts its
@@ -55,6 +67,24 @@ struct LineEntryBoxes {
     void makeLinePanel(QWidget *parent);
     void makeLineEntryBoxes(QObject *owner);
     void makeLineEntryButtons(QObject *owner);
+    // The second detail box and both labels, the first captioned
+    // serialCaption; Tab and Enter walk the two detail boxes after the
+    // available box and before the quantity.
+    void makeDetailBoxes(const QString &serialCaption);
+
+    // The first three rows of the panel on g: code, name, available, the
+    // stock marker and its text stockText; the two details and the warranty
+    // (captioned warrantyCaption); quantity, unit, price and discount. The
+    // window adds its buttons and the pick list below.
+    void layOutLineBoxes(QGridLayout *g, QWidget *stockText, const QString &warrantyCaption);
+    // The row of line commands on page, captioned caption, the marker yellow.
+    QWidget *makeLineCommands(QWidget *page, const QString &caption);
+    template <class W> void connectLineCommands(W *w)
+    {
+        QObject::connect(BitBtn1, &QPushButton::clicked, w, &W::BitBtn1Click);
+        QObject::connect(BitBtn3, &QPushButton::clicked, w, &W::BitBtn3Click);
+        QObject::connect(BitBtn2, &QPushButton::clicked, w, &W::BitBtn2Click);
+    }
 
     // The handlers both windows have under the same names.
     template <class W> void connectLineEntry(W *w)
@@ -70,6 +100,30 @@ struct LineEntryBoxes {
             o->installEventFilter(w);
     }
 
+    // The captions of kind: the sales kinds (1, 2, 7, 8) sell, the purchase
+    // and order kinds (3 to 6) buy. Both detail boxes are entered for every
+    // kind, so their labels show for every kind.
+    void showLineCaptions(int kind);
+
+    // The panel's share of a window's event filter: entering the code box
+    // runs MaskEdit1Enter, leaving the quantity box Edit5Exit, and Enter on
+    // the pick list DBGrid3KeyPress (the event then taken: true).
+    template <class W> bool lineEntryEvent(W *w, QObject *watched, QEvent *event)
+    {
+        if (watched == MaskEdit1 && event->type() == QEvent::FocusIn) {
+            w->MaskEdit1Enter();
+        } else if (watched == Edit5 && event->type() == QEvent::FocusOut) {
+            w->Edit5Exit();
+        } else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                w->DBGrid3KeyPress();
+                return true;
+            }
+        }
+        return false;
+    }
+
     // --- the pick list
 
     bool searchByName() const;
@@ -80,6 +134,8 @@ struct LineEntryBoxes {
     // nameColumn, and puts it on its first row. A failed read is shown
     // (false).
     bool readPickList(const Db &db, const QString &select, const QString &codeColumn, const QString &nameColumn);
+    // The pick list of every product, by code or name as the choice says.
+    bool readProductList(const Db &db);
     // Puts the list on the row of text: by code the code that matches
     // without regard to case, by name the first name that begins with it,
     // case counting. -1 (the list staying where it is) when none does.
@@ -95,6 +151,8 @@ struct LineEntryBoxes {
     // The first row of select, code bound as param, into item; false when
     // there is none or the read failed (shown).
     static bool readItemRow(const Db &db, const QString &select, const QString &param, const QString &code, QSqlRecord &item);
+    // The product row of code.
+    static bool readProductRow(const Db &db, const QString &code, QSqlRecord &product);
 
     // Blue for an item whose stock is tracked (its cut_stock not "0"), white
     // for one that is not.
@@ -113,9 +171,11 @@ struct LineEntryBoxes {
     // when stockTested, a tracked item's quantity is not above available
     // ("จำนวนไม่พอ..."); the quantity, available, discount and price boxes
     // pass IsNumberText (an empty available box passes when
-    // emptyAvailablePasses); the code box is not empty. The first that
-    // fails stops, its box focused.
-    bool lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses);
+    // emptyAvailablePasses); the code box is not empty (unless
+    // emptyCodePasses, for a line of free text). The first that fails
+    // stops, its box focused.
+    bool lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses,
+                        bool emptyCodePasses = false);
     // Runs save and tells its outcome: a lock or any other failure, or the
     // stock the store found short inside its transaction. On success the
     // saved notice shows until Timer2 hides it.

@@ -7,6 +7,7 @@
 #include "documents/document_delete.h"
 #include "documents/header_checks.h"
 #include "documents/header_save.h"
+#include "documents/kind_captions.h"
 #include "documents/tmobile_parts.h"
 #include "documents/work_store.h"
 #include "platform/clock.h"
@@ -95,24 +96,14 @@ void Twork::SpeedButton2Click() { closeWindow(); }
 
 void Twork::showKindCaptions()
 {
-    struct Captions {
-        const char *title, *code, *name, *delivery, *receipt, *set, *ref;
-    };
-    static const Captions kCaptions[] = {
-        {"ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER", "รหัสลูกค้า", "ชื่อลูกค้า", "ใบส่งของ", "ใบเสร็จ", "------", "อ้างถึงใบสั่งซื้อ"},
-        {"ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE ", "รหัสลูกค้า", "ชื่อลูกค้า", "ใบส่งสินค้า/กำกับ", "ใบเสร็จ/กำกับ", "เอกสารชุด", "อ้างถึงใบสั่งซื้อ"},
-        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย  ", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
-        {"ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
-        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
-        {"ใบสั่งซื้อสินค้า", "รหัสผู้ขาย", "ชื่อผู้ขาย", "ใบสั่งซื้อ", "------", "------", "อ้างถึง"},
-        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "ใบเสนอราคา", "------", "------", "อ้างถึง"},
-        {"ใบเสนอราคา", "รหัสผู้ซื้อ", "ชื่อผู้ซื้อ", "ใบเสนอราคา", "------", "------", "อ้างถึง"},
-    };
+    // Its delivery note or invoice command, by kind.
+    static const char *const kDelivery[] = {"ใบส่งของ", "ใบส่งสินค้า/กำกับ", "ใบสั่งซื้อ", "ใบสั่งซื้อ",
+                                            "ใบสั่งซื้อ", "ใบสั่งซื้อ", "ใบเสนอราคา", "ใบเสนอราคา"};
     const int k = qBound(1, m_kind, 8);
-    const Captions &c = kCaptions[k - 1];
+    const KindCaptions &c = kindCaptions(k);
     setWindowTitle(QString::fromUtf8(c.title));
     showKindLabels(c.code, c.name, k);
-    showPrintCaptions(c.delivery, c.receipt, c.set);
+    showPrintCaptions(kDelivery[k - 1], c.receipt, c.set);
     refLabel->setText(QString::fromUtf8(c.ref));
     showDiscountTotal(k % 2 == 1);
     // Which print buttons the kind has; browsing shows them for existing bills only.
@@ -504,9 +495,7 @@ void Twork::Edit2KeyPress()
     if (code == QLatin1String("+"))
         return;
     if (!takeCustomer(QStringLiteral("cust_no = :value"), code)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+        refusePartyCode();
         return;
     }
     Button88->setFocus();

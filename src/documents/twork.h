@@ -13,6 +13,7 @@
 #include "documents/document_store.h"
 #include "documents/header_boxes.h"
 #include "documents/line_entry_boxes.h"
+#include "documents/partner_list_page.h"
 #include "documents/supervisor_panel.h"
 #include "documents/totals_panel.h"
 
@@ -41,7 +42,8 @@ class ThaiDateEdit;
 // that frees the device and reopened when needed. It exists once; its
 // hidden menu command opens it for new bills.
 class Twork : public ChildWindow, public DocumentSettings, public BillInHand, public DocumentPages, public DocumentToolBar,
-              public HeaderBoxes, public SupervisorPanel, public TotalsPanel, public LineEntryBoxes {
+              public HeaderBoxes, public SupervisorPanel, public TotalsPanel, public LineEntryBoxes,
+              public PartnerListPage {
     Q_OBJECT
 public:
     explicit Twork(QWidget *parent = nullptr);
@@ -86,16 +88,9 @@ public:
     QTableView *DBGrid5 = nullptr;            // under "รายการอุปกรณื"
     QTableView *DBGrid2 = nullptr;            // the line grid
     QSqlQueryModel *Table4 = nullptr;
-    QWidget *lineCommands = nullptr;
-    QPushButton *BitBtn1 = nullptr;   // "เพิ่&ม"
-    QPushButton *BitBtn3 = nullptr;   // "แก้ไ&ข"
-    QPushButton *BitBtn2 = nullptr;   // "ลบ"
-    QFrame *Shape3 = nullptr;         // line-mode marker
-    // The line panel (the shared boxes are in LineEntryBoxes; DBEdit17 is
-    // "หมายเลข / SN").
-    QLabel *serialLabel = nullptr;    // "หมายเลข / SN"
-    QLabel *detail2Label = nullptr;   // "รายละเอียด 2"
-    QLineEdit *DBEdit18 = nullptr;    // "รายละเอียด 2"
+    // The line commands and their marker are shared.
+    // The line panel (the shared boxes and the detail labels are in
+    // LineEntryBoxes; DBEdit17 is "หมายเลข / SN").
     QLabel *stockLabel = nullptr;
     QFrame *postingMarker = nullptr;  // how the line posts, shown when the product box is entered
     QLabel *postingLabel = nullptr;
@@ -115,14 +110,7 @@ public:
     // Search page (shared with the document window).
     std::unique_ptr<DocumentSearchPage> search;
 
-    // Customer list page.
-    QGroupBox *RadioGroup2 = nullptr;   // "ค้นหาโดย": "รหัส", "ชื่อ"
-    QButtonGroup *custChoice = nullptr;
-    QLineEdit *Edit26 = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QSqlQueryModel *custList = nullptr;
-    QPushButton *Button7 = nullptr;     // "ใช้ข้อมูลนี้"
-    QPushButton *Button3 = nullptr;     // "ยกเลิก"
+    // The customer list page is shared.
 
     // Status page.
     QLabel *statusLabel = nullptr;
@@ -265,7 +253,6 @@ private:
     bool readProduct(const QString &code);
     void takeProduct(bool deviceLine);
     void showStockState(const QString &cutStock);
-    void showLineCaptions();
     bool saveLine();
 
     bool m_printShown[3] = {true, true, true};   // by kind: delivery, receipt, set

@@ -257,11 +257,7 @@ void Twork::Button6Click()
 void Twork::openCustomerList()
 {
     showPage(list_cust);
-    const bool byName = custChoice->checkedId() == 1;
-    QSqlQuery q(Database1.handle());
-    q.prepare(QStringLiteral("SELECT cust_no, cust_name FROM customer ORDER BY %1")
-                  .arg(byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no")));
-    showWholeQuery(custList, std::move(q));
+    readPartnerList(Database1, QStringLiteral("customer"), partnerByName() ? QStringLiteral("cust_name") : QStringLiteral("cust_no"));
     Edit26->setFocus();
 }
 
@@ -273,38 +269,20 @@ void Twork::RadioGroup2Click()
 
 void Twork::Edit26KeyPress()
 {
-    const bool byName = custChoice->checkedId() == 1;
-    const QModelIndexList hits =
-        custList->match(custList->index(0, byName ? 1 : 0), Qt::DisplayRole, Edit26->text(), 1,
-                        byName ? Qt::MatchStartsWith | Qt::MatchCaseSensitive : Qt::MatchFixedString);
-    if (hits.isEmpty())
-        return;
-    DBGrid1->setCurrentIndex(hits.first());
-    Edit26->setText(hits.first().data().toString());
-    Button7->setFocus();
+    if (locatePartner())
+        Button7->setFocus();
 }
 
 void Twork::DBGrid1KeyPress() { Button7->setFocus(); }
 
-void Twork::DBGrid1CellClick()
-{
-    const int row = DBGrid1->currentIndex().row();
-    if (row >= 0)
-        Edit26->setText(custList->index(row, custChoice->checkedId() == 1 ? 1 : 0).data().toString());
-}
+void Twork::DBGrid1CellClick() { partnerCellClick(); }
 
 void Twork::Button7Click()
 {
     showMainPage();
-    const bool byName = custChoice->checkedId() == 1;
-    // The name is matched as typed: its wildcard characters stand for themselves.
-    QString text = Edit26->text();
-    if (byName)
-        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    if (!takeCustomer(byName ? QStringLiteral("cust_name LIKE :value ESCAPE '\\'") : QStringLiteral("cust_no = :value"), text)) {
-        prompts().info(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        custCodeBox->clear();
-        custCodeBox->setFocus();
+    const auto [condition, value] = chosenPartner();
+    if (!takeCustomer(condition, value)) {
+        refusePartyCode();
         return;
     }
     refBox->clear();

@@ -147,25 +147,10 @@ void Twork::buildMainPage()
     DBGrid5 = makeGrid(QStringLiteral("DBGrid5"), Table4, TabSheet1);
     v->addWidget(DBGrid5, 1);
 
-    lineCommands = new QWidget(TabSheet1);
-    lineCommands->setObjectName(QStringLiteral("lineCommands"));
-    auto *lc = new QHBoxLayout(lineCommands);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(makeLabel(QStringLiteral("รายการสินค้า/บริการ"), QString(), lineCommands));
-    Shape3 = makeShape(QStringLiteral("Shape3"), lineCommands);
-    BitBtn1 = makeButton(QStringLiteral("เพิ่&ม"), QStringLiteral("BitBtn1"), lineCommands);
-    BitBtn3 = makeButton(QStringLiteral("แก้ไ&ข"), QStringLiteral("BitBtn3"), lineCommands);
-    BitBtn2 = makeButton(QStringLiteral("ลบ"), QStringLiteral("BitBtn2"), lineCommands);
-    for (QWidget *w : std::initializer_list<QWidget *>{Shape3, BitBtn1, BitBtn3, BitBtn2})
-        lc->addWidget(w);
-    lc->addStretch();
-    v->addWidget(lineCommands);
+    v->addWidget(makeLineCommands(TabSheet1, QStringLiteral("รายการสินค้า/บริการ")));
     DBGrid2 = makeGrid(QStringLiteral("DBGrid2"), Table4, TabSheet1);
     v->addWidget(DBGrid2, 1);
-    paint(Shape3, Qt::yellow);
-    connect(BitBtn2, &QPushButton::clicked, this, &Twork::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &Twork::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Twork::BitBtn3Click);
+    connectLineCommands(this);
     buildLinePanel();
 
     v->addWidget(buildTotalsPanel(TabSheet1));
@@ -188,31 +173,8 @@ void Twork::buildSearchPage()
 
 void Twork::buildCustomerPage()
 {
-    auto *v = new QVBoxLayout(list_cust);
-    auto *top = new QHBoxLayout;
-    RadioGroup2 = makeRadioGroup(QStringLiteral("ค้นหาโดย"), QStringLiteral("RadioGroup2"), {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")},
-                                 custChoice, list_cust);
-    setChoice(custChoice, 0);
-    Edit26 = makeBox(QStringLiteral("Edit26"), list_cust);
-    top->addWidget(RadioGroup2);
-    top->addWidget(Edit26, 1);
-    v->addLayout(top);
-    custList = new QSqlQueryModel(this);
-    DBGrid1 = makeGrid(QStringLiteral("DBGrid1"), custList, list_cust);
-    v->addWidget(DBGrid1, 1);
-    auto *bar = new QHBoxLayout;
-    Button7 = makeButton(QStringLiteral("ใช้ข้อมูลนี้"), QStringLiteral("Button7"), list_cust);
-    Button3 = makeButton(QStringLiteral("ยกเลิก"), QStringLiteral("Button3"), list_cust);
-    bar->addStretch();
-    bar->addWidget(Button7);
-    bar->addWidget(Button3);
-    v->addLayout(bar);
-    connect(custChoice, &QButtonGroup::idClicked, this, [this](int) { RadioGroup2Click(); });
-    connect(Edit26, &QLineEdit::returnPressed, this, &Twork::Edit26KeyPress);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid1CellClick(); });
-    connect(Button7, &QPushButton::clicked, this, &Twork::Button7Click);
-    connect(Button3, &QPushButton::clicked, this, &Twork::Button3Click);
-    DBGrid1->installEventFilter(this);
+    buildPartnerListPage(list_cust, this, 0);
+    connectPartnerListPage(this);
 }
 
 void Twork::buildStatusPage()

@@ -35,40 +35,14 @@ void Twork::buildLinePanel()
     makeLineEntryBoxes(this);
     auto *g = new QGridLayout(Panel8);
     Edit1->setReadOnly(true);
-    serialLabel = makeLabel(QStringLiteral("หมายเลข / SN"), QStringLiteral("serialLabel"), Panel8);
-    detail2Label = makeLabel(QStringLiteral("รายละเอียด 2"), QStringLiteral("detail2Label"), Panel8);
-    DBEdit18 = makeBox(QStringLiteral("DBEdit18"), Panel8);
-    DBEdit18->setMaxLength(40);
     // Tab walks the panel's rows: the two detail boxes come before the quantity.
-    QWidget::setTabOrder(Edit1, DBEdit17);
-    QWidget::setTabOrder(DBEdit17, DBEdit18);
-    QWidget::setTabOrder(DBEdit18, Edit5);
+    makeDetailBoxes(QStringLiteral("หมายเลข / SN"));
     stockLabel = makeLabel(QString(), QStringLiteral("stockLabel"), Panel8);
     Button21 = makeButton(QStringLiteral("ห้องพัก"), QStringLiteral("Button21"), Panel8);
     Button14 = makeButton(QStringLiteral("ดู"), QStringLiteral("Button14"), Panel8);
     makeLineEntryButtons(this);
 
-    g->addWidget(codeLabel, 0, 0);
-    g->addWidget(MaskEdit1, 0, 1);
-    g->addWidget(Edit8, 0, 2, 1, 3);
-    g->addWidget(Label15, 0, 5);
-    g->addWidget(Edit1, 0, 6);
-    g->addWidget(Shape4, 0, 7);
-    g->addWidget(stockLabel, 0, 8);
-    g->addWidget(serialLabel, 1, 0);
-    g->addWidget(DBEdit17, 1, 1, 1, 2);
-    g->addWidget(detail2Label, 1, 3);
-    g->addWidget(DBEdit18, 1, 4, 1, 2);
-    g->addWidget(makeLabel(QStringLiteral("รับประกัน"), QStringLiteral("warrantyLabel"), Panel8), 1, 6);
-    g->addWidget(DBEdit19, 1, 7);
-    g->addWidget(qtyLabel, 2, 0);
-    g->addWidget(Edit5, 2, 1);
-    g->addWidget(makeLabel(QStringLiteral("หน่วยนับ"), QString(), Panel8), 2, 2);
-    g->addWidget(Edit7, 2, 3);
-    g->addWidget(priceLabel, 2, 4);
-    g->addWidget(Edit10, 2, 5);
-    g->addWidget(makeLabel(QStringLiteral("ลด %"), QString(), Panel8), 2, 6);
-    g->addWidget(Edit6, 2, 7);
+    layOutLineBoxes(g, stockLabel, QStringLiteral("รับประกัน"));
     g->addWidget(Button21, 3, 0);
     g->addWidget(Button2, 3, 1);
     g->addWidget(Button1, 3, 2);
@@ -112,25 +86,11 @@ void Twork::buildLinePanel()
     connect(Button21, &QPushButton::clicked, this, &Twork::Button21Click);
     connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid3CellClick(i.row()); });
     Edit8->installEventFilter(this);
-    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
-    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
-}
-
-// The captions of the kind: sales kinds (1, 2, 7, 8) sell, the purchase
-// and order kinds buy. Both detail boxes are entered for every kind, so
-// their labels show for every kind.
-void Twork::showLineCaptions()
-{
-    const bool sells = salesKind(m_kind);
-    qtyLabel->setText(sells ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ"));
-    priceLabel->setText(sells ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ"));
-    serialLabel->show();
-    detail2Label->show();
 }
 
 void Twork::openLinePanel()
 {
-    showLineCaptions();
+    showLineCaptions(m_kind);
     Panel8->show();
     scrollIntoView(Panel8);
     ToolBar1->setEnabled(false);
@@ -230,11 +190,7 @@ void Twork::MaskEdit1Enter()
     }
 }
 
-bool Twork::readProduct(const QString &code)
-{
-    return readItemRow(Database1, QStringLiteral("SELECT * FROM product WHERE pro_no = :mmpro_no"), QStringLiteral(":mmpro_no"), code,
-                       m_product);
-}
+bool Twork::readProduct(const QString &code) { return readProductRow(Database1, code, m_product); }
 
 void Twork::showStockState(const QString &cutStock)
 {
@@ -299,11 +255,7 @@ void Twork::showProductPicture(const QString &code)
     productPicture->setPixmap(picture);
 }
 
-void Twork::Button11Click()
-{
-    m_productListRead = readPickList(Database1, QStringLiteral("SELECT pro_no, pro_name FROM product"), QStringLiteral("pro_no"),
-                                     QStringLiteral("pro_name"));
-}
+void Twork::Button11Click() { m_productListRead = readProductList(Database1); }
 
 void Twork::RadioGroup1Click()
 {
@@ -417,19 +369,10 @@ void Twork::Timer2Timer() { hideSavedNotice(); }
 // The line panel's own keys and focus; true when the event was taken.
 bool Twork::lineEvent(QObject *watched, QEvent *event)
 {
-    if (watched == MaskEdit1 && event->type() == QEvent::FocusIn)
-        MaskEdit1Enter();
-    else if (watched == Edit5 && event->type() == QEvent::FocusOut)
-        Edit5Exit();
-    else if (watched == Edit8 && event->type() == QEvent::FocusIn)
+    if (watched == Edit8 && event->type() == QEvent::FocusIn)
         Edit8Enter();
-    else if (watched == DBGrid3 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid3KeyPress();
-            return true;
-        }
-    }
+    if (lineEntryEvent(this, watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         for (QLineEdit *preset : {Edit24, Edit25, Edit27, Edit28, Edit29}) {
             if (watched == preset) {

@@ -199,11 +199,7 @@ Outcome deleteBill(const Db &db, int kind, const QString &invNo, const DocumentN
 
 BillHeader bill(const Db &db, int kind, const QString &invNo, bool *found)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE inv_no = :no").arg(headerTable(kind)), {{QStringLiteral(":no"), invNo}});
-    const bool any = q.next();
-    if (found)
-        *found = any;
-    return BillHeader::fromRecord(any ? q.record() : QSqlRecord());
+    return DocumentStore::bill(db, invNo, found, headerTable(kind));
 }
 
 int lineCount(const Db &db, int kind, const QString &invNo)

@@ -48,3 +48,13 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
         return m_columns.at(section).title;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
+
+bool RecordTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
+        || section >= m_columns.size())
+        return false;
+    m_columns[section].title = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}

@@ -2,6 +2,7 @@
 #include "documents/document_test_parts.h"
 #include "app/tmain.h"
 #include "documents/tmobile.h"
+#include "harness/hooked_prompts.h"
 #include "harness/window_test.h"
 #include "platform/clock.h"
 #include "platform/thai_date_edit.h"
@@ -13,16 +14,7 @@
 #include <memory>
 
 // Prompts that let another workstation act while a question is read.
-class HookedPromptsForDelete : public ScriptedPrompts {
-public:
-    std::function<void(const QString &)> onQuestion;
-    bool question(const QString &text, const QString &title) override
-    {
-        if (onQuestion)
-            onQuestion(text);
-        return ScriptedPrompts::question(text, title);
-    }
-};
+using HookedPromptsForDelete = HookedPrompts;
 
 // Rooms 101 to 105 (101, 102 and 105 occupied, 103 free, 104 excluded), a
 // contract for 101 from 01/07/2568 to 30/06/2569 and one for 102, three
