@@ -4,20 +4,26 @@
 #include "common/app_state.h"
 #include "common/child_window.h"
 #include "reports/ranking_window.h"
+#include "reports/tax_window.h"
 #include "reports/tfind_product_code.h"
+#include "reports/tfsaler.h"
 #include "reports/tpoint.h"
-#include "reports/trbuy_sale_buy.h"
 #include "reports/trbuy_sale_attrib.h"
+#include "reports/trbuy_sale_buy.h"
 #include "reports/trbuy_sale_name.h"
 #include "reports/trbuy_sale_room.h"
 #include "reports/trbuy_sale_time.h"
+#include "reports/trep_com_cust.h"
+#include "reports/trep_history_na.h"
+#include "reports/trep_history_pro.h"
+#include "reports/trep_profit_graph.h"
 #include "reports/trep_sale_all.h"
 #include "reports/trep_sale_basic.h"
 #include "reports/trep_sale_room.h"
-#include "reports/trep_profit_graph.h"
 #include "reports/trep_sale_sale.h"
 #include "reports/trpro.h"
 #include "reports/trproduct_budget.h"
+#include "reports/trstock_card.h"
 
 using MenuCommands::onCommand;
 
@@ -54,6 +60,14 @@ void MenuCommands::connectReports(TMAIN *main)
     });
     onCommand(main, "N14", [] { openChild<Trep_sale_sale>(); });
     onCommand(main, "N15", [] { openChild<Trep_sale_basic>(); });
+    onCommand(main, "N34", [] { openChild<TsTax>(); });
+    onCommand(main, "N32", [] { openChild<TbTax>(); });
+    onCommand(main, "mmStockCard", [] { openChild<TrStock_Card>(); });
+    onCommand(main, "mmanalysis", [] { openChild<Trep_history_pro>(); });
+    onCommand(main, "mmhistory", [] { openChild<Trep_history_na>(); });
+    // Items the main window keeps hidden and disabled.
+    onCommand(main, "mmsalecom", [] { openChild<TfSaleR>(); });
+    onCommand(main, "mm_customer_com", [] { openChild<Trep_com_cust>(); });
     onCommand(main, "N52", [] { openChild<Tfind_product_code>(); });
     onCommand(main, "N41", [] { openChild<TPoint>(); });
     onCommand(main, "N10", [] { openChild<TBest_Sale>(); });

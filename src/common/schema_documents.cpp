@@ -86,6 +86,9 @@ QStringList schemaDocuments()
     s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_search ON invoice"
                         " (inv_no, fg_clear, inv_date, cust_name, accessory_no)");
     s << dateKeyIndex(QStringLiteral("invoice"));
+    // The employee commission report selects bills by their due date as well.
+    s << QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_due_key ON invoice ((%1), inv_no)")
+             .arg(QLatin1String(kDueDateSortableSql));
     s << headerTable(QStringLiteral("order0"), false) << lineTable(QStringLiteral("order1"));
     s << dateKeyIndex(QStringLiteral("order0"));
     s << headerTable(QStringLiteral("tmpord"), false) << lineTable(QStringLiteral("tmpord1"));

@@ -4,6 +4,8 @@
 #include "platform/db.h"
 #include "platform/report/number_mask.h"
 
+#include <cmath>
+
 ReportListModel::Format ReportListModel::amount()
 {
     return [](const QVariant &stored) {
@@ -114,7 +116,8 @@ QVariant ReportListModel::valueAt(int row, int place) const
         return m_rows.value(row, place);
     if (place == -1)
         return {};
-    return m_values[size_t(row) * size_t(m_calculated.size()) + size_t(-2 - place)];
+    const double v = m_values[size_t(row) * size_t(m_calculated.size()) + size_t(-2 - place)];
+    return std::isnan(v) ? QVariant() : QVariant(v);
 }
 
 QVariant ReportListModel::stored(int row, int column) const

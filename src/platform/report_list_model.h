@@ -52,7 +52,8 @@ public:
     void setShow(int column, Format how) { m_show.insert(column, std::move(how)); }
     // A field computed for every row as it is read, under name, from the
     // row's stored inputs (each as a number, an empty one 0; the columns are
-    // found once a run). Add them before the first load.
+    // found once a run). Add them before the first load. A NaN is a field
+    // without a value: null, shown and printed empty.
     void addCalculated(const QString &name, const QStringList &inputs, std::function<double(const double *)> of);
     // The same from the whole stored row (for an input that is not a
     // number: a code looked up, a flag); of gets the rows and the row's number.

@@ -19,10 +19,7 @@ public:
     int side() const { return m_side; }
 
     // What a run reads: the list, then the discounts for D.
-    struct Statement {
-        QString sql;
-        QVariantMap params;
-    };
+    using Statement = ReportQuery;
     Statement listStatement() const;
     Statement discountStatement() const;
 

@@ -5,7 +5,6 @@
 #include "reports/report_totals.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -59,13 +58,8 @@ void PeriodWindow::layOut(QList<ReportListColumn> columns, QLayout *extra, QPush
 {
     makeList(std::move(columns));
     addLineAmounts(Query1);
-    auto *period = new QGridLayout;
-    period->addWidget(Label_from, 0, 0);
-    period->addWidget(Picker1, 0, 1);
-    period->addWidget(Label_to, 1, 0);
-    period->addWidget(Picker2, 1, 1);
     auto *top = new QHBoxLayout;
-    top->addLayout(period);
+    top->addLayout(periodGrid());
     if (extra)
         top->addLayout(extra);
     for (QPushButton *b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, exportButton}) {

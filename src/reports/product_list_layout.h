@@ -19,7 +19,13 @@ struct Column {
     double x = 0, width = 0;
     QString mask = {};          // a number mask; empty: the value as stored
     Qt::Alignment alignment = Qt::AlignLeft;
+    QString text = {};          // a fixed text on every line in place of a field
 };
+
+// Sets each column's x just after the one before it, from 0.
+void placeInRow(QList<Column> &columns);
+// The column of field, or nullptr.
+const Column *columnOf(const QList<Column> &columns, const QString &field);
 
 // A text of the summary band, named name (the caption as "c_" + name).
 struct Total {
@@ -43,7 +49,16 @@ struct Design {
     QString footerNote = {};              // a line of text in the page footer
     QList<Column> columns = {};
     QList<Total> totals = {};                // none: no summary band
+    // Under the title (and the subtitle): a caption and its value, a line
+    // each, named "headCaption" and "headValue" with the line's number.
+    QList<QPair<QString, QString>> headLines = {};
+    QList<Total> footerTotals = {};          // on every page, in the page footer
 };
+
+// A total named name printed under field's column, with caption (if any)
+// just left of it.
+Total totalUnder(const QList<Column> &columns, const QString &field, const QString &name, const QString &text,
+                 const QString &caption = {}, double y = 2);
 
 class Layout : public report::Layout {
     Q_OBJECT

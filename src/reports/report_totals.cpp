@@ -1,5 +1,7 @@
 #include "reports/report_totals.h"
 
+#include "platform/report/number_mask.h"
+
 #include <QHBoxLayout>
 
 ReportTotals::ReportTotals(QWidget *parent) : QFrame(parent)
@@ -28,7 +30,10 @@ int ReportTotals::add(const QString &name, const QString &caption)
     return int(m_values.size()) - 1;
 }
 
-void ReportTotals::set(int i, Money amount) { m_values.at(i)->setText(amount.grouped()); }
+void ReportTotals::set(int i, Money amount)
+{
+    m_values.at(i)->setText(m_mask.isEmpty() ? amount.grouped() : report::formatNumber(amount.toDouble(), m_mask));
+}
 
 void ReportTotals::reset()
 {

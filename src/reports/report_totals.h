@@ -6,8 +6,9 @@
 #include <QList>
 
 // The totals panel under a report list: a row of captioned amounts, each
-// shown "###,###,##0.00". Each amount is a caption label and a value label,
-// named name + "Caption" and name. reset() sets every amount to 0.00.
+// shown "###,###,##0.00" (or through the panel's own mask). Each amount is a
+// caption label and a value label, named name + "Caption" and name. reset()
+// sets every amount to 0.00.
 class ReportTotals : public QFrame {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ public:
     // Adds an amount; returns its number.
     int add(const QString &name, const QString &caption);
     void set(int i, Money amount);
+    // A number mask of platform/report for the amounts set from now on.
+    void setMask(const QString &mask) { m_mask = mask; }
     void reset();
     // Shows or hides an amount with its caption.
     void setShown(int i, bool shown);
@@ -27,4 +30,5 @@ public:
 private:
     QList<QLabel *> m_captions;
     QList<QLabel *> m_values;
+    QString m_mask;
 };

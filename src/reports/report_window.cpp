@@ -13,6 +13,9 @@
 #include "platform/wait_cursor.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -116,6 +119,40 @@ void ReportWindow::makeList(QList<ReportListColumn> columns, const QString &grid
     connect(Query1, &QAbstractItemModel::modelReset, this, &ReportWindow::DataSource1DataChange);
 }
 
+QGridLayout *ReportWindow::periodGrid() const
+{
+    auto *grid = new QGridLayout;
+    grid->addWidget(Label_from, 0, 0);
+    grid->addWidget(Picker1, 0, 1);
+    grid->addWidget(Label_to, 1, 0);
+    grid->addWidget(Picker2, 1, 1);
+    return grid;
+}
+
+void ReportWindow::arrange(const QList<QObject *> &top, QPushButton *close, QWidget *panel)
+{
+    auto *row = new QHBoxLayout;
+    for (QObject *item : top) {
+        if (auto *l = qobject_cast<QLayout *>(item))
+            row->addLayout(l);
+        else if (auto *w = qobject_cast<QWidget *>(item))
+            row->addWidget(w);
+    }
+    row->addStretch();
+    row->addWidget(close);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(row);
+    v->addWidget(DBGrid1, 1);
+    if (panel)
+        v->addWidget(panel);
+}
+
+void ReportWindow::followMonthEnd()
+{
+    connect(Picker1, &ThaiDateEdit::calendarClosed, this, &ReportWindow::endAtMonthEnd);
+    connect(Picker1, &ThaiDateEdit::doubleClicked, this, &ReportWindow::endAtMonthEnd);
+}
+
 void ReportWindow::applyShown(int column) { DBGrid1->setColumnHidden(column, !Query1->columns().at(column).shown); }
 
 bool ReportWindow::runList(const QString &sql, const QVariantMap &params)
@@ -173,6 +210,12 @@ void ReportWindow::previewList(report::Layout *layout) const
 {
     layout->setRows(Query1->printRows());
     layout->preview();
+}
+
+void ReportWindow::printList(report::Layout *layout) const
+{
+    layout->setRows(Query1->printRows());
+    layout->print();
 }
 
 bool ReportWindow::exportList(const QString &fileName, const CsvExport::Sheet &sheet) const

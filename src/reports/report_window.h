@@ -10,8 +10,16 @@
 #include <QString>
 #include <QTableView>
 
+class QGridLayout;
 class ThaiDateEdit;
 namespace CsvExport { struct Sheet; }
+
+// A report's statement with its bound values, as its window runs it (and a
+// benchmark beside it).
+struct ReportQuery {
+    QString sql;
+    QVariantMap params;
+};
 namespace report { class Layout; }
 
 // The frame of every report window. A window built on it gets:
@@ -28,6 +36,9 @@ namespace report { class Layout; }
 //    wants (one without a period hides them: withoutPeriod()). A picker's
 //    calendarClosed(), doubleClicked() and clicked() signals say when its
 //    drop-down calendar closed or its box was double-clicked or clicked;
+//  - followMonthEnd(): closing the start picker's calendar, or
+//    double-clicking it, moves the end date to the end of the start's month
+//    (endAtMonthEnd());
 //  - the period as date keys (DateKey, yyyymmdd): periodParams() gives
 //    ":from" and ":to", to be compared with kInvDateSortableSql (in
 //    common/billing_key), which the date-key index of invoice and order0
@@ -42,8 +53,9 @@ namespace report { class Layout; }
 //  - report buttons: addReportButton() for the buttons that show only while
 //    the list has rows, addExportButton() for the ones enabled only then;
 //    their states follow every change of the list;
-//  - previewList(): the list's rows into a layout, previewed through the
-//    print sink (the layout frees itself after);
+//  - previewList() / printList(): the list's rows into a layout, previewed
+//    or printed at once through the print sink (the layout frees itself
+//    after);
 //  - exportList(): a CsvExport sheet written whole to AppPath + the file
 //    name, then "Export ข้อมูล TO : <file> เรียบร้อยแล้ว..." or the file's
 //    error (the earlier file then stays); generalNumber() writes a number
@@ -112,14 +124,25 @@ protected:
     // Once, at the first activation, after handOver() has been read.
     virtual void firstActivation() {}
 
-    // Makes Query1 and DBGrid1 over columns (a column that does not show is
-    // hidden in the grid). Calculated fields go to Query1 before the first run.
+    // Makes Query1 and DBGrid1 (named gridName) over columns (a column that
+    // does not show is hidden in the grid). Calculated fields go to Query1
+    // before the first run.
     void makeList(QList<ReportListColumn> columns, const QString &gridName = QStringLiteral("DBGrid1"));
+    // Label_from with Picker1 over Label_to with Picker2, for a window's layout.
+    QGridLayout *periodGrid() const;
+    // The plain arrangement: a top row of the items (layouts or widgets, in
+    // their order) with the close button at its right end, the grid under
+    // it, and under the grid the panel (or nothing).
+    void arrange(const QList<QObject *> &top, QPushButton *close, QWidget *panel);
+    // Picker2 follows Picker1 to the end of its month when Picker1's
+    // calendar closes or it is double-clicked.
+    void followMonthEnd();
     // Shows or hides a column of the grid after a change of its spec.
     void applyShown(int column);
     // Reads the list; false (the engine's message shown, the list empty)
     // when the statement fails.
     bool runList(const QString &sql, const QVariantMap &params);
+    bool runList(const ReportQuery &query) { return runList(query.sql, query.params); }
 
     // For a window without a period: the pickers and their captions hidden.
     void withoutPeriod();
@@ -131,6 +154,7 @@ protected:
 
     // The rows of the list into layout, then its preview.
     void previewList(report::Layout *layout) const;
+    void printList(report::Layout *layout) const;
     // Writes sheet to AppPath + fileName and tells the outcome.
     bool exportList(const QString &fileName, const CsvExport::Sheet &sheet) const;
 
