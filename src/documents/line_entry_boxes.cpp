@@ -4,6 +4,7 @@
 #include "common/plain_decimal.h"
 #include "documents/header_save.h"
 #include "documents/tmobile_parts.h"
+#include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/list_grid.h"
 #include "platform/model_search.h"
@@ -263,6 +264,19 @@ bool LineEntryBoxes::lineChecksPass(bool stockTested, const QString &cutStock, d
         }
     }
     return emptyCodePasses || !MaskEdit1->text().isEmpty();
+}
+
+void LineEntryBoxes::readLineBoxes(DocumentStore::BillLine &line) const
+{
+    line.proName = Edit8->text();
+    line.attrib = DBEdit17->text();
+    line.attrib2 = DBEdit18->text();
+    line.qty = Edit5->text().trimmed().toDouble();
+    line.unit = Edit7->text();
+    line.unitPrice = Edit10->text().trimmed().toDouble();
+    line.discount = Edit6->text().trimmed().toDouble();
+    line.warnDate.clear();
+    TermEndDate(ThaiDateText(Clock::today()), DBEdit19->text(), line.warnDate);
 }
 
 bool LineEntryBoxes::lineSaved(const std::function<DocumentStore::LineResult()> &save, DocumentStore::LineResult &result)

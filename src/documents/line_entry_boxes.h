@@ -129,6 +129,15 @@ struct LineEntryBoxes {
     bool searchByName() const;
     // The code box's label by the search choice.
     void showSearchCaption();
+    // Another search choice: the label follows it, the window re-reads its
+    // pick list (its Button11Click) and the code box takes the
+    // focus.
+    template <class W> void searchChoiceChanged(W *w)
+    {
+        showSearchCaption();
+        w->Button11Click();
+        MaskEdit1->setFocus();
+    }
     // Reads the list whole (codes and names, select naming them pro_no and
     // pro_name), ordered by codeColumn or, when searching by name, by
     // nameColumn, and puts it on its first row. A failed read is shown
@@ -176,6 +185,10 @@ struct LineEntryBoxes {
     // stops, its box focused.
     bool lineChecksPass(bool stockTested, const QString &cutStock, double available, bool emptyAvailablePasses,
                         bool emptyCodePasses = false);
+    // What the panel's boxes hold into line: the name, both details, the
+    // quantity, unit, price and discount, and the warranty's end counted from
+    // today by the term typed (empty when the term gives none).
+    void readLineBoxes(DocumentStore::BillLine &line) const;
     // Runs save and tells its outcome: a lock or any other failure, or the
     // stock the store found short inside its transaction. On success the
     // saved notice shows until Timer2 hides it.

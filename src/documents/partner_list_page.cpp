@@ -61,6 +61,18 @@ void PartnerListPage::partnerCellClick()
         Edit26->setText(custList->index(row, partnerByName() ? 1 : 0).data().toString());
 }
 
+void PartnerListPage::restartPartnerSearch()
+{
+    Edit26->clear();
+    Edit26->setFocus();
+}
+
+void PartnerListPage::partnerSearchEntered()
+{
+    if (locatePartner())
+        Button7->setFocus();
+}
+
 std::pair<QString, QString> PartnerListPage::chosenPartner() const
 {
     QString text = Edit26->text();

@@ -38,6 +38,10 @@ struct PartnerListPage {
     bool locatePartner();
     // A click in the list: its code or name into the box.
     void partnerCellClick();
+    // Another search choice: the search box emptied and focused for it.
+    void restartPartnerSearch();
+    // Enter in the search box: a row found hands the focus to "ใช้ข้อมูลนี้".
+    void partnerSearchEntered();
     // The condition (on :value) and the value that read the partner the box
     // names: the code as it is, or the name matched as typed, its wildcard
     // characters standing for themselves.

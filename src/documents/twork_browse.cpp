@@ -261,17 +261,9 @@ void Twork::openCustomerList()
     Edit26->setFocus();
 }
 
-void Twork::RadioGroup2Click()
-{
-    Edit26->clear();
-    Edit26->setFocus();
-}
+void Twork::RadioGroup2Click() { restartPartnerSearch(); }
 
-void Twork::Edit26KeyPress()
-{
-    if (locatePartner())
-        Button7->setFocus();
-}
+void Twork::Edit26KeyPress() { partnerSearchEntered(); }
 
 void Twork::DBGrid1KeyPress() { Button7->setFocus(); }
 

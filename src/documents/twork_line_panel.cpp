@@ -1,10 +1,8 @@
 #include "documents/twork.h"
 
-#include "common/kelufunc.h"
 #include "common/stock_on_hand.h"
 #include "documents/tmobile_parts.h"
 #include "documents/work_store.h"
-#include "platform/clock.h"
 #include "common/app_state.h"
 #include "platform/db.h"
 #include "platform/files.h"
@@ -257,12 +255,7 @@ void Twork::showProductPicture(const QString &code)
 
 void Twork::Button11Click() { m_productListRead = readProductList(Database1); }
 
-void Twork::RadioGroup1Click()
-{
-    showSearchCaption();
-    Button11Click();
-    MaskEdit1->setFocus();
-}
+void Twork::RadioGroup1Click() { searchChoiceChanged(this); }
 
 void Twork::DBGrid3CellClick(int row)
 {
@@ -338,15 +331,7 @@ bool Twork::saveLine()
 {
     DocumentStore::BillLine l = m_line;
     l.accessoryNo = m_header.accessoryNo;
-    l.proName = Edit8->text();
-    l.attrib = DBEdit17->text();
-    l.attrib2 = DBEdit18->text();
-    l.qty = Edit5->text().trimmed().toDouble();
-    l.unit = Edit7->text();
-    l.unitPrice = Edit10->text().trimmed().toDouble();
-    l.discount = Edit6->text().trimmed().toDouble();
-    l.warnDate.clear();
-    TermEndDate(ThaiDateText(Clock::today()), DBEdit19->text(), l.warnDate);
+    readLineBoxes(l);
     if (LineMode == kAdd) {
         l.autoId = 0;
         l.invNo = m_header.invNo;

@@ -163,21 +163,12 @@ void Tinstock::openPartnerPage()
 {
     showPage(list_cust);
     openPartnerList();
-    Edit26->clear();
-    Edit26->setFocus();
+    restartPartnerSearch();
 }
 
-void Tinstock::RadioGroup2Click()
-{
-    Edit26->clear();
-    Edit26->setFocus();
-}
+void Tinstock::RadioGroup2Click() { restartPartnerSearch(); }
 
-void Tinstock::Edit26KeyPress()
-{
-    if (locatePartner())
-        Button7->setFocus();
-}
+void Tinstock::Edit26KeyPress() { partnerSearchEntered(); }
 
 void Tinstock::DBGrid1KeyPress() { Button7->setFocus(); }
 

@@ -3,7 +3,6 @@
 #include "common/app_state.h"
 #include "common/kelufunc.h"
 #include "documents/tmobile_parts.h"
-#include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "platform/scrolled_page.h"
@@ -246,12 +245,7 @@ void Tinstock::Edit8Exit()
 
 void Tinstock::Button11Click() { m_productListRead = readProductList(Database1); }
 
-void Tinstock::RadioGroup1Click()
-{
-    showSearchCaption();
-    Button11Click();
-    MaskEdit1->setFocus();
-}
+void Tinstock::RadioGroup1Click() { searchChoiceChanged(this); }
 
 void Tinstock::DBGrid3CellClick(int row)
 {
@@ -305,15 +299,7 @@ void Tinstock::Button2Click()
 bool Tinstock::saveLine()
 {
     DocumentStore::BillLine l = m_line;
-    l.proName = Edit8->text();
-    l.attrib = DBEdit17->text();
-    l.attrib2 = DBEdit18->text();
-    l.qty = Edit5->text().trimmed().toDouble();
-    l.unit = Edit7->text();
-    l.unitPrice = Edit10->text().trimmed().toDouble();
-    l.discount = Edit6->text().trimmed().toDouble();
-    l.warnDate.clear();
-    TermEndDate(ThaiDateText(Clock::today()), DBEdit19->text(), l.warnDate);
+    readLineBoxes(l);
     if (LineMode == kAdd) {
         l.autoId = 0;
         l.invNo = m_header.invNo;
