@@ -2,6 +2,7 @@
 
 #include "common/credit_terms.h"
 #include "common/kelufunc.h"
+#include "documents/header_checks.h"
 #include "platform/db.h"
 #include "platform/prompts.h"
 #include "documents/tmobile_parts.h"
@@ -122,6 +123,18 @@ void HeaderBoxes::showParty(const PartnerRecord &p)
     zipBox->setText(p.zip);
     telBox->setText(p.tel);
     faxBox->setText(p.fax);
+}
+
+bool HeaderBoxes::headerChecksPass(const std::function<void()> &showMainPage) const
+{
+    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
+                          showMainPage, ComboBox1))
+        return false;
+    if (!IsAmountText(DBEdit6->text())) {
+        DBEdit6->setFocus();
+        return false;
+    }
+    return true;
 }
 
 QWidget *HeaderBoxes::nextHeaderBox(QObject *from) const

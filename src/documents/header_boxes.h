@@ -55,6 +55,10 @@ struct HeaderBoxes {
     void refusePartyCode();
     // The party's code, name and address in their boxes.
     void showParty(const PartnerRecord &p);
+    // A header save's checks over these boxes (HeaderChecksPass, the credit
+    // term box focused for a bad term), then the header discount, which must
+    // be an amount (its box focused). True when the save may go on.
+    bool headerChecksPass(const std::function<void()> &showMainPage) const;
     // Where Enter moves from a box of the shared order; nullptr for the
     // boxes whose windows decide.
     QWidget *nextHeaderBox(QObject *from) const;

@@ -5,7 +5,6 @@
 #include "common/credit_terms.h"
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
-#include "documents/header_checks.h"
 #include "documents/header_save.h"
 #include "documents/kind_captions.h"
 #include "documents/tmobile_parts.h"
@@ -303,13 +302,8 @@ void Twork::SaveHeader(int how)
     const bool adding = DocMode == kAdd;
     // An edit and an account close keep the bill's own device.
     const QString device = adding ? ComboBox2->currentText().trimmed() : m_header.accessoryNo;
-    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
-                          [this] { showMainPage(); }, ComboBox1))
+    if (!headerChecksPass([this] { showMainPage(); }))
         return;
-    if (!IsAmountText(DBEdit6->text())) {
-        DBEdit6->setFocus();
-        return;
-    }
     if (adding && device.isEmpty()) {
         prompts().info(QStringLiteral("กรุณาเลือกอุปกรณ์ที่ว่าง..."));
         ComboBox2->setFocus();

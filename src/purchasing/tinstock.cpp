@@ -4,7 +4,6 @@
 #include "common/help_files.h"
 #include "common/kelufunc.h"
 #include "documents/document_delete.h"
-#include "documents/header_checks.h"
 #include "documents/header_save.h"
 #include "documents/partner_header_keys.h"
 #include "documents/kind_captions.h"
@@ -283,13 +282,8 @@ void Tinstock::Button88Click()
     const bool adding = DocMode == kAdd;
     if (DocMode == kNormal)
         return;
-    if (!HeaderChecksPass(dateBox->text(), ComboBox1->currentText(), salesBox->currentText(), custCodeBox->text(),
-                          [this] { showMainPage(); }, ComboBox1))
+    if (!headerChecksPass([this] { showMainPage(); }))
         return;
-    if (!IsAmountText(DBEdit6->text())) {
-        DBEdit6->setFocus();
-        return;
-    }
     // A window left open under another login writes nothing.
     if (!mayWriteNow() || (!adding && !PurchaseKinds::mayChange(App.UserLevel))) {
         prompts().info(kSaveRefused);
