@@ -309,6 +309,18 @@ void LineEntryBoxes::hideSavedNotice()
 
 // --- delete
 
+void LineEntryBoxes::showLineColumns(QSqlQueryModel *lines, std::initializer_list<QTableView *> grids)
+{
+    static const char *const kTitles[] = {"รหัสสินค้า", "ชื่อสินค้า", "S",          "จำนวน",        "หน่วยนับ",      "ราคา/หน่วย",
+                                          "ลด%",       "เป็นเงิน",  "ระยะประกัน", "รายละเอียด 2", "รายละเอียด / SN"};
+    for (int i = 0; i < 11; ++i)
+        lines->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(kTitles[i]));
+    for (QTableView *grid : grids) {
+        for (int column = 8; column < lines->columnCount(); ++column)
+            grid->setColumnHidden(column, true);
+    }
+}
+
 int LineEntryBoxes::selectedRow(const QTableView *grid, int rowCount)
 {
     const int row = grid->currentIndex().row();

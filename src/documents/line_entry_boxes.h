@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 
 class Db;
 
@@ -195,6 +197,13 @@ struct LineEntryBoxes {
     bool lineSaved(const std::function<DocumentStore::LineResult()> &save, DocumentStore::LineResult &result);
     // Timer2: the notice hidden once and the code box emptied.
     void hideSavedNotice();
+
+    // --- the lines grid
+
+    // The titles of the first eleven columns of a line select (pro_no to
+    // attrib in that order); the columns from the ninth on are hidden in
+    // grids.
+    static void showLineColumns(QSqlQueryModel *lines, std::initializer_list<QTableView *> grids);
 
     // --- delete
 

@@ -58,12 +58,7 @@ void Tinstock::openLines(const QString &docNo)
     q.bindValue(QStringLiteral(":no"), docNo);
     if (!showWholeQuery(Table4, std::move(q)))
         return;
-    static const char *const kTitles[] = {"รหัสสินค้า", "ชื่อสินค้า", "S",          "จำนวน",        "หน่วยนับ",      "ราคา/หน่วย",
-                                          "ลด%",       "เป็นเงิน",  "ระยะประกัน", "รายละเอียด 2", "รายละเอียด / SN"};
-    for (int i = 0; i < 11; ++i)
-        Table4->setHeaderData(i, Qt::Horizontal, QString::fromUtf8(kTitles[i]));
-    for (int column = 8; column < Table4->columnCount(); ++column)
-        DBGrid2->setColumnHidden(column, true);
+    showLineColumns(Table4, {DBGrid2});
 }
 
 // --- the document shown
