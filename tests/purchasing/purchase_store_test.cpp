@@ -195,7 +195,7 @@ TEST_F(PurchaseStoreTest, QuantityChecksCountTheStoredQuantityOnce)
         exec("UPDATE invoice1 SET pro_no = 'P3', pro_qty = 2 WHERE auto = :a", {{":a", sold.autoId}});
     }
 
-    // The Part's own figures: 10 to 4 with 3 on hand refused, to 7 passes.
+    // A purchase line changed from 10 to 4 with 3 on hand is refused; one changed to 7 passes.
     exec("INSERT INTO invoice1 (inv_no, pro_no, pro_qty, stk_post) VALUES ('SL019000010', 'P1', 4, 1)");
     ASSERT_EQ(PurchaseStore::OnHand(db, "P1"), 3.0);
     DS::BillLine l = line("PO013000001", "P1", 4, 50, "1", 3);
