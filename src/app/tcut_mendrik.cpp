@@ -1,7 +1,6 @@
 #include "app/tcut_mendrik.h"
 
 #include "app/period_close_store.h"
-#include "common/document_numbers.h"
 #include "common/kelufunc.h"
 #include "common/system_settings.h"
 #include "platform/clock.h"
@@ -100,13 +99,12 @@ void TCut_Mendrik::FormCreate()
     kindBox->setText(PeriodClose::kindDigit(m_haveVat));
 }
 
-QString TCut_Mendrik::prefixRefusal(const QString &prefix) const
+QString TCut_Mendrik::prefixRefusal(const QString &prefix, const SystemSettings &settings) const
 {
     if (prefix.size() != kPrefixLength || ContainsControlCharacters(prefix))
         return QStringLiteral("หมวดนำหน้าใหม่ต้องมี 4 ตัวอักษร กรุณาแก้ไข");
     const int kind = PeriodClose::kindDigit(m_haveVat).toInt();
-    const DocumentNumbers::Prefixes own = DocumentNumbers::readPrefixes(Database1);
-    if (prefix == own[size_t(kind - 1)])
+    if (prefix == settings.text(QStringLiteral("PREFIX%1").arg(kind)))
         return QStringLiteral("หมวดนำหน้าใหม่ซ้ำกับหมวดนำหน้าของใบซื้อสินค้า กรุณาใช้หมวดอื่น");
     return {};
 }
@@ -116,7 +114,8 @@ void TCut_Mendrik::cutClick()
     const QString prefix = prefixBox->text();
     PeriodClose::Request request;
     try {
-        if (const QString refusal = prefixRefusal(prefix); !refusal.isEmpty()) {
+        const SystemSettings settings = SystemSettings::read(Database1);
+        if (const QString refusal = prefixRefusal(prefix, settings); !refusal.isEmpty()) {
             prompts().warning(refusal);
             prefixBox->setFocus();
             return;
@@ -127,7 +126,6 @@ void TCut_Mendrik::cutClick()
             prompts().warning(DbMaintenance::inUseText());
             return;
         }
-        const SystemSettings settings = SystemSettings::read(Database1);
         request.haveVat = m_haveVat;
         request.vatPricing = settings.text(QStringLiteral("TYPE_VAT"));
     } catch (const DbError &e) {

@@ -8,6 +8,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class RecordTableModel;
+class SystemSettings;
 
 // The period close: carries every product's stock into one opening
 // purchase document and removes the period's purchases and bills. It needs
@@ -38,7 +39,7 @@ protected:
 private:
     // The refusal of a prefix that cannot head the opening document; empty
     // for a good one.
-    QString prefixRefusal(const QString &prefix) const;
+    QString prefixRefusal(const QString &prefix, const SystemSettings &settings) const;
 
     QString m_haveVat;
 };
